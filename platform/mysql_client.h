@@ -1,0 +1,28 @@
+// The client-library functions the database layer uses. Linux links MariaDB Connector/C; Windows
+// takes them from the host's own libmysql.dll at first use.
+#pragma once
+
+#include <mysql.h>
+
+namespace platform {
+
+struct MysqlClient {
+  int(STDCALL* real_query)(MYSQL*, const char*, unsigned long);
+  MYSQL_RES*(STDCALL* store_result)(MYSQL*);
+  unsigned int(STDCALL* field_count)(MYSQL*);
+  my_ulonglong(STDCALL* num_rows)(MYSQL_RES*);
+  unsigned int(STDCALL* num_fields)(MYSQL_RES*);
+  MYSQL_FIELD*(STDCALL* fetch_field_direct)(MYSQL_RES*, unsigned int);
+  void(STDCALL* data_seek)(MYSQL_RES*, my_ulonglong);
+  MYSQL_ROW(STDCALL* fetch_row)(MYSQL_RES*);
+  unsigned long*(STDCALL* fetch_lengths)(MYSQL_RES*);
+  void(STDCALL* free_result)(MYSQL_RES*);
+  const char*(STDCALL* error)(MYSQL*);
+  const char*(STDCALL* character_set_name)(MYSQL*);
+  int(STDCALL* next_result)(MYSQL*);
+};
+
+// nullptr when no client library is available (reported once by the platform).
+const MysqlClient* mysql_client();
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+// The module's only view of the operating system. Linux implements it on libwinshim, Windows on
+// user32 and the Windows loader; the module's logic never knows which one runs.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/win_types.h"
+
+namespace platform {
+
+// SendMessageA to a native window; 0 for a window that does not exist.
+intptr_t send_message(int32_t hwnd, uint32_t msg, uintptr_t wparam, intptr_t lparam);
+
+// MessageBoxA without an owner; returns the button pressed (IDOK, IDYES, IDNO ...).
+int32_t message_box(const char* text, const char* title, uint32_t style);
+
+// The client connection (MYSQL*) behind a host's connection handle; nullptr when unknown.
+void* connection(int32_t handle);
+
+// A host library by its base name ("dll_Korlan"), found the way the platform's loader finds a
+// plain file name; nullptr when it cannot be loaded. Symbols are looked up by their exact bytes.
+void* open_library(const char* base_name);
+void* library_symbol(void* library, const char* name);
+void close_library(void* library);
+
+// Last loader error, for the one-time report of a missing library or function.
+const char* library_error();
+
+}  // namespace platform

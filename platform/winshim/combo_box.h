@@ -1,0 +1,30 @@
+// "ComboBox": a list of texts with at most one selected.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "window.h"
+
+namespace winshim {
+
+class ComboBox final : public Window {
+ public:
+  static constexpr std::string_view kClassName = "ComboBox";
+  std::string_view class_name() const override { return kClassName; }
+
+ protected:
+  intptr_t handle(uint32_t msg, uintptr_t wparam, intptr_t lparam) override;
+
+ private:
+  bool valid(int32_t index) const;
+  intptr_t remove(int32_t index);
+  intptr_t set_selection(int32_t index);
+  intptr_t find_exact(int32_t start, const char* text) const;
+
+  std::vector<std::string> texts_;
+  int32_t selection_ = -1;
+};
+
+}  // namespace winshim

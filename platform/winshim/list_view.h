@@ -1,0 +1,60 @@
+// "SysListView32" in report view: columns as headers, rows of subitem texts with states.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "image_lists.h"
+#include "window.h"
+#include "winshim.h"
+
+namespace winshim {
+
+class ListView final : public Window {
+ public:
+  static constexpr std::string_view kClassName = "SysListView32";
+  std::string_view class_name() const override { return kClassName; }
+
+ protected:
+  intptr_t handle(uint32_t msg, uintptr_t wparam, intptr_t lparam) override;
+
+ private:
+  struct Column {
+    int fmt = 0;
+    int width = 0;
+    std::string text;
+    int sub_item = 0;
+  };
+  struct Row {
+    std::vector<std::string> texts;  // By subitem; missing ones are empty.
+    int image = 0;
+    LPARAM param = 0;
+    UINT state = 0;
+    int indent = 0;
+  };
+
+  Row* row(int32_t index);
+
+  intptr_t insert_column(int32_t index, const LVCOLUMNA* in);
+  bool delete_column(int32_t index);
+  bool get_column(int32_t index, LVCOLUMNA* out) const;
+
+  intptr_t insert_row(const LVITEMA* in);
+  bool delete_row(int32_t index);
+  bool get_row(LVITEMA* out);
+  bool set_row(const LVITEMA* in);
+  intptr_t get_text(int32_t index, LVITEMA* out);
+  bool set_text(int32_t index, const LVITEMA* in);
+  bool set_state(int32_t index, const LVITEMA* in);
+  void apply_state(size_t index, UINT state, UINT mask);
+  intptr_t next_row(int32_t start, uintptr_t flags) const;
+  intptr_t set_extended_style(uintptr_t mask, intptr_t style);
+
+  std::vector<Column> columns_;
+  std::vector<Row> rows_;
+  uint32_t extended_style_ = 0;
+  ImageLists image_lists_;
+};
+
+}  // namespace winshim

@@ -1,0 +1,60 @@
+// "SysTreeView32": items in sibling lists under parents, addressed by HTREEITEM.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "image_lists.h"
+#include "window.h"
+#include "winshim.h"
+
+namespace winshim {
+
+class TreeView final : public Window {
+ public:
+  static constexpr std::string_view kClassName = "SysTreeView32";
+  std::string_view class_name() const override { return kClassName; }
+
+ protected:
+  intptr_t handle(uint32_t msg, uintptr_t wparam, intptr_t lparam) override;
+
+ private:
+  using Key = uintptr_t;  // An HTREEITEM's value; 0 is the invisible root.
+
+  struct Siblings {
+    Key first = 0;
+    Key last = 0;
+  };
+  struct Item {
+    Key parent = 0;
+    Key prev = 0;
+    Key next = 0;
+    Siblings children;
+    std::string text;
+    int image = 0;
+    int selected_image = 0;
+    LPARAM param = 0;
+    UINT state = 0;
+  };
+
+  Item* find(Key key);
+  Siblings& children_of(Key parent);
+  void link(Key key, Item& item, Key after);
+  void unlink(const Item& item);
+
+  intptr_t insert(const TVINSERTSTRUCTA* insert);
+  bool remove(Key key);
+  Key next_item(uintptr_t code, Key key);
+  bool get_item(TVITEMA* out);
+  bool set_item(const TVITEMA* in);
+  bool expand(uintptr_t action, Key key);
+  bool select(uintptr_t code, Key key);
+
+  std::unordered_map<Key, Item> items_;
+  Siblings top_;
+  Key caret_ = 0;
+  ImageLists image_lists_;
+};
+
+}  // namespace winshim

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# A private MariaDB server for tests and demos: its own data folder, a unix socket, no network.
+#   db-server.sh start <dir>   initialise <dir> once, start the server, wait until it answers
+#   db-server.sh stop <dir>    stop it (and wait)
+#   db-server.sh socket <dir>  print the socket path
+set -euo pipefail
+
+cmd=${1:?usage: db-server.sh start|stop|socket <dir>}
+dir=$(mkdir -p "${2:?missing data folder}" && cd "$2" && pwd)
+sock="$dir/mysqld.sock"
+pidfile="$dir/mysqld.pid"
+
+find_bin() {
+  for b in "$@"; do
+    if command -v "$b" >/dev/null 2>&1; then command -v "$b"; return; fi
+    for p in /usr/sbin /usr/bin /usr/local/sbin; do
+      if [ -x "$p/$b" ]; then echo "$p/$b"; return; fi
+    done
+  done
+  echo "db-server.sh: none of $* found; run scripts/setup.sh" >&2
+  exit 1
+}
+
+running() { [ -f "$pidfile" ] && kill -0 "$(cat "$pidfile")" 2>/dev/null; }
+
+answers() {
+  "$(find_bin mariadb-admin mysqladmin)" --no-defaults --socket="$sock" -uroot ping >/dev/null 2>&1
+}
+
+user_args=()
+[ "$(id -u)" = 0 ] && user_args=(--user=root)
+
+case "$cmd" in
+  socket) echo "$sock" ;;
+  start)
+    if running && answers; then echo "$sock"; exit 0; fi
+    if [ ! -d "$dir/data/mysql" ]; then
+      "$(find_bin mariadb-install-db mysql_install_db)" --no-defaults --datadir="$dir/data" \
+        --auth-root-authentication-method=normal --skip-test-db "${user_args[@]}" \
+        >"$dir/install.log" 2>&1 || { cat "$dir/install.log" >&2; exit 1; }
+    fi
+    "$(find_bin mariadbd mysqld)" --no-defaults --datadir="$dir/data" --socket="$sock" \
+      --pid-file="$pidfile" --skip-networking --log-error="$dir/error.log" \
+      --character-set-server=gbk --collation-server=gbk_chinese_ci \
+      --innodb-buffer-pool-size=128M --innodb-log-file-size=48M --max-connections=200 \
+      --skip-log-bin "${user_args[@]}" >/dev/null 2>&1 &
+    for _ in $(seq 1 300); do
+      if answers; then echo "$sock"; exit 0; fi
+      sleep 0.1
+    done
+    echo "db-server.sh: server did not start; see $dir/error.log" >&2
+    tail -n 20 "$dir/error.log" >&2 || true
+    exit 1
+    ;;
+  stop)
+    if running; then
+      pid=$(cat "$pidfile")
+      kill "$pid"
+      for _ in $(seq 1 300); do kill -0 "$pid" 2>/dev/null || exit 0; sleep 0.1; done
+      kill -9 "$pid" 2>/dev/null || true
+    fi
+    ;;
+  *) echo "usage: db-server.sh start|stop|socket <dir>" >&2; exit 2 ;;
+esac

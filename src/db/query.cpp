@@ -1,0 +1,66 @@
+#include "db/query.h"
+
+#include "platform/mysql_client.h"
+#include "platform/platform.h"
+
+namespace db {
+namespace {
+
+struct Target {
+  MYSQL* mysql = nullptr;
+  const platform::MysqlClient* client = nullptr;
+  explicit operator bool() const { return mysql != nullptr && client != nullptr; }
+};
+
+Target target(int32_t connection) {
+  if (connection == 0) return {};
+  return {static_cast<MYSQL*>(platform::connection(connection)), platform::mysql_client()};
+}
+
+bool run(const Target& t, std::string_view statement) {
+  return t.client->real_query(t.mysql, statement.data(),
+                              static_cast<unsigned long>(statement.size())) == 0;
+}
+
+}  // namespace
+
+QueryResult query(int32_t connection, std::string_view statement) {
+  QueryResult result;
+  const Target t = target(connection);
+  if (!t || !run(t, statement)) return result;
+  MYSQL_RES* stored = t.client->store_result(t.mysql);
+  if (stored == nullptr) {
+    result.outcome = Outcome::no_result;
+    return result;
+  }
+  result.outcome = Outcome::stored;
+  result.rows = ResultSet(stored);
+  return result;
+}
+
+bool execute(int32_t connection, std::string_view statement) {
+  const Target t = target(connection);
+  if (!t || !run(t, statement)) return false;
+  // A statement that unexpectedly returns rows must not leave them pending on the connection.
+  if (t.client->field_count(t.mysql) > 0) ResultSet(t.client->store_result(t.mysql));
+  return true;
+}
+
+std::string client_error(int32_t connection) {
+  const Target t = target(connection);
+  if (!t) return {};
+  const char* text = t.client->error(t.mysql);
+  return text != nullptr ? text : "";
+}
+
+std::string 子程序_取服务器时间(int32_t connection) {
+  QueryResult r = query(connection, "select now()");
+  return r.has_rows() ? r.rows.text(0) : std::string();
+}
+
+bool 子程序_有记录(int32_t connection, std::string_view statement) {
+  QueryResult r = query(connection, statement);
+  return r.outcome == Outcome::failed || r.has_rows();
+}
+
+}  // namespace db

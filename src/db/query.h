@@ -1,0 +1,42 @@
+// Running statements on a host connection. The module never opens, closes or configures a
+// connection; a handle the platform does not know fails like a failed statement.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "db/result_set.h"
+
+namespace db {
+
+enum class Outcome {
+  failed,     // the statement did not run
+  no_result,  // it ran but no result set could be stored
+  stored,     // rows holds the stored result set (possibly without rows)
+};
+
+struct QueryResult {
+  Outcome outcome = Outcome::failed;
+  ResultSet rows;
+
+  // A result set with at least one row: what "found" means wherever only presence matters.
+  bool has_rows() const { return outcome == Outcome::stored && !rows.empty(); }
+};
+
+// Runs a query and stores its result set on the client side.
+QueryResult query(int32_t connection, std::string_view statement);
+
+// Runs a statement whose result, if any, is not needed (INSERT, UPDATE, DELETE); true on success.
+bool execute(int32_t connection, std::string_view statement);
+
+// The client library's text of the connection's last error; empty for an unknown handle.
+std::string client_error(int32_t connection);
+
+// "select now()" as text; empty when it fails.
+std::string 子程序_取服务器时间(int32_t connection);
+
+// True when the statement fails or yields at least one row (a failure counts as taken).
+bool 子程序_有记录(int32_t connection, std::string_view statement);
+
+}  // namespace db

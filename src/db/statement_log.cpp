@@ -1,0 +1,33 @@
+#include "db/statement_log.h"
+
+#include <utility>
+
+#include "host/brisem.h"
+
+namespace db {
+
+void log_statement(int32_t connection, const std::string& employee, const std::string& table,
+                   const std::string& statement) {
+  host::外部接口_日志报告(connection, employee, kModuleNumber, "00007", table + "|" + statement);
+}
+
+HostTransaction::HostTransaction(int32_t connection, std::string name)
+    : connection_(connection), name_(std::move(name)) {
+  host::外部接口_开始事务(connection_, name_);
+}
+
+HostTransaction::~HostTransaction() { rollback(); }
+
+void HostTransaction::commit() {
+  if (!open_) return;
+  open_ = false;
+  host::外部接口_保存事务(connection_, name_);
+}
+
+void HostTransaction::rollback() {
+  if (!open_) return;
+  open_ = false;
+  host::外部接口_回滚事务(connection_, name_);
+}
+
+}  // namespace db

@@ -1,0 +1,128 @@
+#include "test_database.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <winshim.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace dytest {
+namespace {
+
+std::string server_dir() {
+  const char* dir = std::getenv("DUOYONG_TEST_SERVER_DIR");
+  return dir != nullptr && *dir != '\0' ? dir : DUOYONG_DEFAULT_SERVER_DIR;
+}
+
+void check(MYSQL* mysql, const std::string& sql) {
+  if (mysql_real_query(mysql, sql.data(), sql.size()) != 0) {
+    throw std::runtime_error("statement failed: " + sql + ": " + mysql_error(mysql));
+  }
+  while (true) {
+    if (MYSQL_RES* r = mysql_store_result(mysql)) mysql_free_result(r);
+    if (mysql_next_result(mysql) != 0) break;
+  }
+}
+
+}  // namespace
+
+std::string server_socket() {
+  static const std::string socket = [] {
+    const std::string dir = server_dir();
+    const std::string command = std::string(DUOYONG_SOURCE_DIR) + "/scripts/db-server.sh start '" +
+                                dir + "' >/dev/null";
+    if (std::system(command.c_str()) != 0) throw std::runtime_error("cannot start the test server");
+    return dir + "/mysqld.sock";
+  }();
+  return socket;
+}
+
+MYSQL* connect(const std::string& charset, const std::string& database) {
+  MYSQL* mysql = mysql_init(nullptr);
+  mysql_optionsv(mysql, MYSQL_SET_CHARSET_NAME, charset.c_str());
+  if (mysql_real_connect(mysql, nullptr, "root", nullptr,
+                         database.empty() ? nullptr : database.c_str(), 0,
+                         server_socket().c_str(), CLIENT_MULTI_STATEMENTS) == nullptr) {
+    const std::string error = mysql_error(mysql);
+    mysql_close(mysql);
+    throw std::runtime_error("cannot connect to the test server: " + error);
+  }
+  return mysql;
+}
+
+void run_sql_file(MYSQL* mysql, const std::string& path) {
+  std::ifstream in(path);
+  if (!in) throw std::runtime_error("cannot read " + path);
+  std::stringstream all;
+  all << in.rdbuf();
+  check(mysql, all.str());
+}
+
+TestDatabase::TestDatabase(const std::string& charset, bool with_schema) {
+  static std::atomic<int> counter{0};
+  name_ = "dytest_" + std::to_string(getpid()) + "_" + std::to_string(counter++);
+  {
+    MYSQL* setup = connect("utf8mb4");
+    check(setup, "DROP DATABASE IF EXISTS `" + name_ + "`");
+    check(setup, "CREATE DATABASE `" + name_ + "` CHARACTER SET " + charset);
+    if (with_schema) {
+      check(setup, "USE `" + name_ + "`");
+      run_sql_file(setup, std::string(DUOYONG_SOURCE_DIR) + "/hostlibs/schema/host_schema.sql");
+      run_sql_file(setup, std::string(DUOYONG_SOURCE_DIR) + "/hostlibs/schema/host_messages.sql");
+    }
+    mysql_close(setup);
+  }
+  mysql_ = connect(charset, name_);
+  handle_ = winshim_register_connection(mysql_);
+}
+
+TestDatabase::~TestDatabase() {
+  winshim_unregister_connection(handle_);
+  mysql_close(mysql_);
+  try {
+    MYSQL* setup = connect("utf8mb4");
+    check(setup, "DROP DATABASE IF EXISTS `" + name_ + "`");
+    mysql_close(setup);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+  }
+}
+
+void TestDatabase::exec(const std::string& sql) const {
+  if (mysql_real_query(mysql_, sql.data(), sql.size()) != 0) {
+    ADD_FAILURE() << "statement failed: " << sql << ": " << mysql_error(mysql_);
+    return;
+  }
+  if (MYSQL_RES* r = mysql_store_result(mysql_)) mysql_free_result(r);
+}
+
+std::vector<std::vector<std::string>> TestDatabase::rows(const std::string& sql) const {
+  std::vector<std::vector<std::string>> out;
+  if (mysql_real_query(mysql_, sql.data(), sql.size()) != 0) {
+    ADD_FAILURE() << "query failed: " << sql << ": " << mysql_error(mysql_);
+    return out;
+  }
+  MYSQL_RES* r = mysql_store_result(mysql_);
+  if (r == nullptr) return out;
+  const unsigned n = mysql_num_fields(r);
+  while (MYSQL_ROW row = mysql_fetch_row(r)) {
+    unsigned long* len = mysql_fetch_lengths(r);
+    std::vector<std::string> cols;
+    for (unsigned i = 0; i < n; ++i) cols.push_back(row[i] ? std::string(row[i], len[i]) : "NULL");
+    out.push_back(std::move(cols));
+  }
+  mysql_free_result(r);
+  return out;
+}
+
+std::string TestDatabase::scalar(const std::string& sql) const {
+  const auto all = rows(sql);
+  return all.empty() || all[0].empty() ? "" : all[0][0];
+}
+
+}  // namespace dytest

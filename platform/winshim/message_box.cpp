@@ -29,8 +29,8 @@ int32_t default_answer(uint32_t style) {
 
 void print(const char* text, const char* title) {
   // MessageBoxA titles a box without a title "Error".
-  const std::string line = "[message box] " + winshim::gbk_to_utf8(title ? title : "Error") +
-                           ": " + winshim::gbk_to_utf8(text ? text : "") + "\n";
+  const std::string line = "[message box] " + winshim::gbk_to_utf8(title ? title : "Error") + ": " +
+                           winshim::gbk_to_utf8(text ? text : "") + "\n";
   std::fwrite(line.data(), 1, line.size(), stderr);
 }
 

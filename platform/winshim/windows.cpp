@@ -77,8 +77,7 @@ void winshim_destroy_window(int32_t hwnd) {
 
 intptr_t winshim_send_message(int32_t hwnd, uint32_t msg, uintptr_t wparam, intptr_t lparam) {
   return guarded(intptr_t{0}, [&] {
-    return with_window(hwnd, intptr_t{0},
-                       [&](Window& w) { return w.send(msg, wparam, lparam); });
+    return with_window(hwnd, intptr_t{0}, [&](Window& w) { return w.send(msg, wparam, lparam); });
   });
 }
 

@@ -52,11 +52,11 @@ TEST_F(ComboBoxTest, FindStringExactMatchesWholeTextsAndWraps) {
     intptr_t expected;
   };
   const Case cases[] = {
-      {-1, "apple", 0},      // From the top; ASCII case does not matter.
-      {0, "apple", 3},       // Searching starts after the start index.
-      {3, "APPLE", 0},       // And wraps around to the top.
+      {-1, "apple", 0},  // From the top; ASCII case does not matter.
+      {0, "apple", 3},   // Searching starts after the start index.
+      {3, "APPLE", 0},   // And wraps around to the top.
       {-1, "apple pie", 1},
-      {-1, "app", CB_ERR},   // A prefix is no match.
+      {-1, "app", CB_ERR},  // A prefix is no match.
       {-1, "apple pie!", CB_ERR},
       {2, "banana", 2},  // The start index itself comes last.
       {-1, "", CB_ERR},

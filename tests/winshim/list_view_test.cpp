@@ -172,6 +172,16 @@ TEST_F(ListViewTest, CheckBoxesStartUntickedAndTick) {
   EXPECT_EQ(state(0, LVIS_STATEIMAGEMASK), kUnticked);
   EXPECT_TRUE(set_state(-1, kTicked, LVIS_STATEIMAGEMASK));
   EXPECT_EQ(state(0, LVIS_STATEIMAGEMASK) | state(1, LVIS_STATEIMAGEMASK), kTicked);
+
+  set_state(-1, kUnticked, LVIS_STATEIMAGEMASK);
+  LVITEMA ticked{};  // A row inserted ticked stays ticked.
+  ticked.mask = LVIF_STATE;
+  ticked.iItem = 2;
+  ticked.state = kTicked;
+  ticked.stateMask = LVIS_STATEIMAGEMASK;
+  ASSERT_EQ(list.send(LVM_INSERTITEMA, 0, &ticked), 2);
+  EXPECT_EQ(state(2, LVIS_STATEIMAGEMASK), kTicked);
+  EXPECT_EQ(state(1, LVIS_STATEIMAGEMASK), kUnticked);
 }
 
 TEST_F(ListViewTest, ExtendedStyleChangesOnlyMaskedBits) {

@@ -104,7 +104,7 @@ TEST_F(TreeViewTest, InsertRefusesUnknownParentOrForeignPosition) {
   const HTREEITEM foreign = as_item(other.send(TVM_INSERTITEMA, 0, &in));
   ASSERT_NE(foreign, nullptr);
 
-  EXPECT_EQ(add(foreign, "x"), nullptr);        // An item of another tree.
+  EXPECT_EQ(add(foreign, "x"), nullptr);          // An item of another tree.
   EXPECT_EQ(insert(TVI_ROOT, a1, "x"), nullptr);  // A position under another parent.
   EXPECT_EQ(insert(a, foreign, "x"), nullptr);
   EXPECT_EQ(tree.send(TVM_INSERTITEMA, 0, intptr_t{0}), 0);
@@ -134,10 +134,12 @@ TEST_F(TreeViewTest, GetNextItemNavigates) {
     HTREEITEM expected;
   };
   const Case cases[] = {
-      {TVGN_ROOT, nullptr, a},     {TVGN_CHILD, nullptr, a},      {TVGN_CHILD, TVI_ROOT, a},
-      {TVGN_CHILD, a, a1},         {TVGN_CHILD, a1, nullptr},     {TVGN_NEXT, a1, a2},
-      {TVGN_NEXT, a2, nullptr},    {TVGN_NEXT, a, b},             {TVGN_PREVIOUS, b, a},
-      {TVGN_PREVIOUS, a, nullptr}, {TVGN_PARENT, a2, a},          {TVGN_PARENT, a, nullptr},
+      {TVGN_ROOT, nullptr, a},        {TVGN_CHILD, nullptr, a},
+      {TVGN_CHILD, TVI_ROOT, a},      {TVGN_CHILD, a, a1},
+      {TVGN_CHILD, a1, nullptr},      {TVGN_NEXT, a1, a2},
+      {TVGN_NEXT, a2, nullptr},       {TVGN_NEXT, a, b},
+      {TVGN_PREVIOUS, b, a},          {TVGN_PREVIOUS, a, nullptr},
+      {TVGN_PARENT, a2, a},           {TVGN_PARENT, a, nullptr},
       {TVGN_CARET, nullptr, nullptr}, {TVGN_NEXT, nullptr, nullptr},
   };
   for (const Case& c : cases) {
@@ -178,8 +180,8 @@ TEST_F(TreeViewTest, DeletingAnotherItemKeepsTheSelection) {
   EXPECT_EQ(next(nullptr, TVGN_CARET), a);
 }
 
-class TreeViewDeleteAllTest : public TreeViewTest, public ::testing::WithParamInterface<intptr_t> {
-};
+class TreeViewDeleteAllTest : public TreeViewTest,
+                              public ::testing::WithParamInterface<intptr_t> {};
 
 TEST_P(TreeViewDeleteAllTest, EmptiesTheTreeAndItStaysUsable) {
   const HTREEITEM a = add(TVI_ROOT, "a");

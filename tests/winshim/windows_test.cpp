@@ -18,9 +18,12 @@ TEST(Windows, ClassNamesPickTheControl) {
     const char* created;  // nullptr: refused.
   };
   const Case cases[] = {
-      {"SysTreeView32", "SysTreeView32"}, {"systreeview32", "SysTreeView32"},
-      {"SysListView32", "SysListView32"}, {"COMBOBOX", "ComboBox"},
-      {"Edit", nullptr},                  {"", nullptr},
+      {"SysTreeView32", "SysTreeView32"},
+      {"systreeview32", "SysTreeView32"},
+      {"SysListView32", "SysListView32"},
+      {"COMBOBOX", "ComboBox"},
+      {"Edit", nullptr},
+      {"", nullptr},
   };
   for (const Case& c : cases) {
     Control w(c.asked);

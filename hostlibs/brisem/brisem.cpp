@@ -24,8 +24,9 @@ std::string savepoint(int depth) { return "dy_savepoint_" + std::to_string(depth
 }  // namespace
 
 HOST_EXPORT(1) void HOST_STDCALL host_trace(const char*, const char*, const char*) HOST_SYMBOL(1);
-HOST_EXPORT(2) void HOST_STDCALL host_log(int32_t, const char*, const char*, const char*,
-                                          const char*) HOST_SYMBOL(2);
+HOST_EXPORT(2)
+void HOST_STDCALL host_log(int32_t, const char*, const char*, const char*, const char*)
+    HOST_SYMBOL(2);
 HOST_EXPORT(3) void HOST_STDCALL host_begin(int32_t, const char*) HOST_SYMBOL(3);
 HOST_EXPORT(4) void HOST_STDCALL host_rollback(int32_t, const char*) HOST_SYMBOL(4);
 HOST_EXPORT(5) void HOST_STDCALL host_commit(int32_t, const char*) HOST_SYMBOL(5);

@@ -27,7 +27,8 @@ int32_t show(const std::string& text, uint32_t style) {
 }  // namespace
 
 HOST_EXPORT(1) int32_t HOST_STDCALL host_message(int32_t, const char*, const char*) HOST_SYMBOL(1);
-HOST_EXPORT(2) const char* HOST_STDCALL host_permissions(int32_t, const char*, const char*) HOST_SYMBOL(2);
+HOST_EXPORT(2)
+const char* HOST_STDCALL host_permissions(int32_t, const char*, const char*) HOST_SYMBOL(2);
 HOST_EXPORT(3) int32_t HOST_STDCALL host_has_permission(const char*, const char*) HOST_SYMBOL(3);
 HOST_EXPORT(4) const char* HOST_STDCALL host_mysql_error(int32_t) HOST_SYMBOL(4);
 
@@ -39,9 +40,9 @@ int32_t HOST_STDCALL host_message(int32_t handle, const char* code_arg, const ch
   std::string text = code;
   uint32_t style = kIconInformation;
   if (MYSQL* mysql = hostlib::connection(handle)) {
-    const auto row = hostlib::first_row(
-        mysql, "select `text`, `style` from host_messages where `code`='" +
-                   hostlib::escaped(mysql, code) + "'");
+    const auto row =
+        hostlib::first_row(mysql, "select `text`, `style` from host_messages where `code`='" +
+                                      hostlib::escaped(mysql, code) + "'");
     if (row && row->size() == 2) {
       text = (*row)[0];
       style = static_cast<uint32_t>(std::stoul((*row)[1]));
@@ -57,8 +58,8 @@ int32_t HOST_STDCALL host_message(int32_t handle, const char* code_arg, const ch
 }
 
 const char* HOST_STDCALL host_permissions(int32_t handle, const char* employee, const char* menu) {
-  hostlib::record("permissions", {std::to_string(handle), hostlib::text(employee),
-                                  hostlib::text(menu)});
+  hostlib::record("permissions",
+                  {std::to_string(handle), hostlib::text(employee), hostlib::text(menu)});
   g_permissions.clear();
   if (MYSQL* mysql = hostlib::connection(handle)) {
     const auto row = hostlib::first_row(

@@ -10,17 +10,20 @@ std::string g_scheme;
 std::string g_filter;
 }  // namespace
 
-HOST_EXPORT(1) const char* HOST_STDCALL host_default_scheme(int32_t, const char*,
-                                                            const char*) HOST_SYMBOL(1);
-HOST_EXPORT(2) int32_t HOST_STDCALL host_fill_list(int32_t, int32_t, const char*, const char*,
-                                                   int32_t, int32_t, const char*) HOST_SYMBOL(2);
-HOST_EXPORT(3) const char* HOST_STDCALL host_filter(int32_t, const char*, const char*,
-                                                    const char*) HOST_SYMBOL(3);
-HOST_EXPORT(4) int32_t HOST_STDCALL host_record_count(int32_t, const char*,
-                                                      const char*) HOST_SYMBOL(4);
+HOST_EXPORT(1)
+const char* HOST_STDCALL host_default_scheme(int32_t, const char*, const char*) HOST_SYMBOL(1);
+HOST_EXPORT(2)
+int32_t HOST_STDCALL
+    host_fill_list(int32_t, int32_t, const char*, const char*, int32_t, int32_t, const char*)
+        HOST_SYMBOL(2);
+HOST_EXPORT(3)
+const char* HOST_STDCALL host_filter(int32_t, const char*, const char*, const char*) HOST_SYMBOL(3);
+HOST_EXPORT(4)
+int32_t HOST_STDCALL host_record_count(int32_t, const char*, const char*) HOST_SYMBOL(4);
 
 // The employee's own scheme for the code, else the common one (employee ''); '' when none.
-const char* HOST_STDCALL host_default_scheme(int32_t handle, const char* code, const char* employee) {
+const char* HOST_STDCALL host_default_scheme(int32_t handle, const char* code,
+                                             const char* employee) {
   hostlib::record("default_scheme",
                   {std::to_string(handle), hostlib::text(code), hostlib::text(employee)});
   g_scheme.clear();
@@ -53,9 +56,10 @@ const char* HOST_STDCALL host_filter(int32_t handle, const char* code, const cha
 }
 
 int32_t HOST_STDCALL host_record_count(int32_t handle, const char* statement, const char* scheme) {
-  hostlib::record("count", {std::to_string(handle), hostlib::text(statement), hostlib::text(scheme)});
-  const auto row = hostlib::first_row(hostlib::connection(handle),
-                                      "select count(*) from (" + hostlib::text(statement) +
-                                          ") as host_counted");
+  hostlib::record("count",
+                  {std::to_string(handle), hostlib::text(statement), hostlib::text(scheme)});
+  const auto row =
+      hostlib::first_row(hostlib::connection(handle),
+                         "select count(*) from (" + hostlib::text(statement) + ") as host_counted");
   return row && !row->empty() ? static_cast<int32_t>(std::stol((*row)[0])) : -1;
 }

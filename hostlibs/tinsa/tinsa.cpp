@@ -25,6 +25,10 @@ int32_t HOST_STDCALL host_background() {
   // A Windows colour value 0x00BBGGRR; the default is a light warm grey.
   return static_cast<int32_t>(std::strtol(setting("HOST_THEME_COLOR", "15790320"), nullptr, 0));
 }
-const char* HOST_STDCALL host_toolbar_group() { return setting("HOST_THEME_TOOLBAR", "toolbar.bmp"); }
+const char* HOST_STDCALL host_toolbar_group() {
+  return setting("HOST_THEME_TOOLBAR", "toolbar.bmp");
+}
 const char* HOST_STDCALL host_tree_group() { return setting("HOST_THEME_TREE", "tree16.bmp"); }
-const char* HOST_STDCALL host_button_group() { return setting("HOST_THEME_BUTTONS", "buttons.bmp"); }
+const char* HOST_STDCALL host_button_group() {
+  return setting("HOST_THEME_BUTTONS", "buttons.bmp");
+}

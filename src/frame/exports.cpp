@@ -62,59 +62,73 @@ int32_t as_boolean(bool value) { return value ? 1 : 0; }
 
 }  // namespace
 
-DY_EXPORT(1) void DY_STDCALL 外部接口_读类别到树(int32_t C, int32_t H, const char* F, int32_t I,
-                                               const char* R, int32_t V) DY_SYMBOL(1);
-DY_EXPORT(2) void DY_STDCALL 外部接口_读时间类别到树(int32_t C, int32_t H, const char* T,
-                                                   const char* F, int32_t D, int32_t year_image,
-                                                   int32_t month_image,
-                                                   int32_t day_image) DY_SYMBOL(2);
+DY_EXPORT(1)
+void DY_STDCALL
+    外部接口_读类别到树(int32_t C, int32_t H, const char* F, int32_t I, const char* R, int32_t V)
+        DY_SYMBOL(1);
+DY_EXPORT(2)
+void DY_STDCALL 外部接口_读时间类别到树(int32_t C, int32_t H, const char* T, const char* F,
+                                        int32_t D, int32_t year_image, int32_t month_image,
+                                        int32_t day_image) DY_SYMBOL(2);
 DY_EXPORT(3) const char* DY_STDCALL 外部接口_返回发票类别() DY_SYMBOL(3);
 DY_EXPORT(4) int32_t DY_STDCALL 外部接口_返回句柄() DY_SYMBOL(4);
-DY_EXPORT(5) const char* DY_STDCALL 外部接口_类别设置(
-    int32_t 参数_句柄, const char* 参数_分类项, const char* 参数_窗口标题, const char* 参数_标签标题,
-    const char* 参数_类别编号, int32_t 参数_是否选择, const char* 参数_删除窗口标题,
-    const char* 参数_删除标签标题, const char* 参数_框编号, int32_t 参数_是否单表,
-    const char* 参数_主表名, const char* 参数_主表字段1, const char* 参数_主表字段2,
-    const char* 参数_关联表名, const char* 参数_关联字段1, int32_t 参数_是否删除,
-    const char* 参数_菜单编号, const char* 参数_员工编号) DY_SYMBOL(5);
-DY_EXPORT(6) int32_t DY_STDCALL 外部接口_配置项管理(int32_t 参数_句柄,
-                                                  const char* 参数_员工编号) DY_SYMBOL(6);
+DY_EXPORT(5)
+const char* DY_STDCALL
+    外部接口_类别设置(int32_t 参数_句柄, const char* 参数_分类项, const char* 参数_窗口标题,
+                      const char* 参数_标签标题, const char* 参数_类别编号, int32_t 参数_是否选择,
+                      const char* 参数_删除窗口标题, const char* 参数_删除标签标题,
+                      const char* 参数_框编号, int32_t 参数_是否单表, const char* 参数_主表名,
+                      const char* 参数_主表字段1, const char* 参数_主表字段2,
+                      const char* 参数_关联表名, const char* 参数_关联字段1, int32_t 参数_是否删除,
+                      const char* 参数_菜单编号, const char* 参数_员工编号) DY_SYMBOL(5);
+DY_EXPORT(6)
+int32_t DY_STDCALL 外部接口_配置项管理(int32_t 参数_句柄, const char* 参数_员工编号) DY_SYMBOL(6);
 DY_EXPORT(7) const char* DY_STDCALL 外部接口_取价格名() DY_SYMBOL(7);
-DY_EXPORT(8) const char* DY_STDCALL 外部接口_取类别编号(int32_t C, const char* T, const char* N,
-                                                      const char* F) DY_SYMBOL(8);
-DY_EXPORT(9) const char* DY_STDCALL 外部接口_取配置(int32_t 参数_句柄, const char* 参数_配置项,
-                                                  const char* 参数_模块号) DY_SYMBOL(9);
-DY_EXPORT(10) int32_t DY_STDCALL 外部接口_删除数据(
-    int32_t 参数_Mysql句柄, const char* 参数_模块号, const char* 参数_主表表名,
-    const char* 参数_主表关联字段, const char* 参数_副表表名, const char* 参数_副表关联字段,
-    const char* 参数_主表单句号) DY_SYMBOL(10);
-DY_EXPORT(11) const char* DY_STDCALL 外部接口_上传下载失败原因(int32_t 参数_标记,
-                                                             const char* 参数_返回值) DY_SYMBOL(11);
-DY_EXPORT(12) const char* DY_STDCALL 外部接口_生成编号(int32_t 参数_Mysql句柄,
-                                                     const char* 参数_表名,
-                                                     const char* 参数_字段名,
-                                                     const char* 参数_单据号) DY_SYMBOL(12);
-DY_EXPORT(13) int32_t DY_STDCALL 外部接口_是否有分类项(int32_t 参数_句柄,
-                                                     const char* 参数_分类项) DY_SYMBOL(13);
-DY_EXPORT(14) int32_t DY_STDCALL 外部接口_添加父分类(int32_t 参数_句柄, const char* 参数_类别编号,
-                                                   const char* 参数_类别名称,
-                                                   const char* 参数_类别备注,
-                                                   const char* 参数_分类项,
-                                                   int32_t 参数_图标索引) DY_SYMBOL(14);
-DY_EXPORT(15) const char* DY_STDCALL 外部接口_添加人员(
-    int32_t 参数_句柄, const char* 参数_正常, const char* 参数_暗送, const char* 参数_抄送,
-    const char* 参数_员工编号, int32_t 参数_标记, int32_t 参数_是否单一选择,
-    const char* 参数_窗口标题, const char* 参数_分类项, int32_t 参数_选部门) DY_SYMBOL(15);
-DY_EXPORT(16) int32_t DY_STDCALL 外部接口_添加主表(int32_t 参数_句柄, const char* 参数_类别,
-                                                 const char* 参数_订单号,
-                                                 const char* 参数_模块号) DY_SYMBOL(16);
-DY_EXPORT(17) const char* DY_STDCALL 外部接口_选择部门(int32_t 参数_句柄, const char* 参数_分类项,
-                                                     const char* 参数_窗口标题) DY_SYMBOL(17);
+DY_EXPORT(8)
+const char* DY_STDCALL 外部接口_取类别编号(int32_t C, const char* T, const char* N, const char* F)
+    DY_SYMBOL(8);
+DY_EXPORT(9)
+const char* DY_STDCALL
+    外部接口_取配置(int32_t 参数_句柄, const char* 参数_配置项, const char* 参数_模块号)
+        DY_SYMBOL(9);
+DY_EXPORT(10)
+int32_t DY_STDCALL
+    外部接口_删除数据(int32_t 参数_Mysql句柄, const char* 参数_模块号, const char* 参数_主表表名,
+                      const char* 参数_主表关联字段, const char* 参数_副表表名,
+                      const char* 参数_副表关联字段, const char* 参数_主表单句号) DY_SYMBOL(10);
+DY_EXPORT(11)
+const char* DY_STDCALL 外部接口_上传下载失败原因(int32_t 参数_标记, const char* 参数_返回值)
+    DY_SYMBOL(11);
+DY_EXPORT(12)
+const char* DY_STDCALL 外部接口_生成编号(int32_t 参数_Mysql句柄, const char* 参数_表名,
+                                         const char* 参数_字段名, const char* 参数_单据号)
+    DY_SYMBOL(12);
+DY_EXPORT(13)
+int32_t DY_STDCALL 外部接口_是否有分类项(int32_t 参数_句柄, const char* 参数_分类项) DY_SYMBOL(13);
+DY_EXPORT(14)
+int32_t DY_STDCALL
+    外部接口_添加父分类(int32_t 参数_句柄, const char* 参数_类别编号, const char* 参数_类别名称,
+                        const char* 参数_类别备注, const char* 参数_分类项, int32_t 参数_图标索引)
+        DY_SYMBOL(14);
+DY_EXPORT(15)
+const char* DY_STDCALL
+    外部接口_添加人员(int32_t 参数_句柄, const char* 参数_正常, const char* 参数_暗送,
+                      const char* 参数_抄送, const char* 参数_员工编号, int32_t 参数_标记,
+                      int32_t 参数_是否单一选择, const char* 参数_窗口标题, const char* 参数_分类项,
+                      int32_t 参数_选部门) DY_SYMBOL(15);
+DY_EXPORT(16)
+int32_t DY_STDCALL 外部接口_添加主表(int32_t 参数_句柄, const char* 参数_类别,
+                                     const char* 参数_订单号, const char* 参数_模块号)
+    DY_SYMBOL(16);
+DY_EXPORT(17)
+const char* DY_STDCALL
+    外部接口_选择部门(int32_t 参数_句柄, const char* 参数_分类项, const char* 参数_窗口标题)
+        DY_SYMBOL(17);
 DY_EXPORT(18) const char* DY_STDCALL 系统接口_取版本信息() DY_SYMBOL(18);
 DY_EXPORT(19) const char* DY_STDCALL 系统接口_取接口信息() DY_SYMBOL(19);
 
 void DY_STDCALL 外部接口_读类别到树(int32_t C, int32_t H, const char* F, int32_t I, const char* R,
-                                  int32_t V) {
+                                    int32_t V) {
   guarded(0, [&] {
     category::外部接口_读类别到树(C, H, 文本参数(F), I, 文本参数(R), V);
     return 0;
@@ -122,11 +136,11 @@ void DY_STDCALL 外部接口_读类别到树(int32_t C, int32_t H, const char* F
 }
 
 void DY_STDCALL 外部接口_读时间类别到树(int32_t C, int32_t H, const char* T, const char* F,
-                                      int32_t D, int32_t year_image, int32_t month_image,
-                                      int32_t day_image) {
+                                        int32_t D, int32_t year_image, int32_t month_image,
+                                        int32_t day_image) {
   guarded(0, [&] {
     category::外部接口_读时间类别到树(C, H, 文本参数(T), 文本参数(F), D, year_image, month_image,
-                                     day_image);
+                                      day_image);
     return 0;
   });
 }
@@ -144,26 +158,38 @@ int32_t DY_STDCALL 外部接口_返回句柄() {
 }
 
 const char* DY_STDCALL 外部接口_类别设置(
-    int32_t 参数_句柄, const char* 参数_分类项, const char* 参数_窗口标题, const char* 参数_标签标题,
-    const char* 参数_类别编号, int32_t 参数_是否选择, const char* 参数_删除窗口标题,
-    const char* 参数_删除标签标题, const char* 参数_框编号, int32_t 参数_是否单表,
-    const char* 参数_主表名, const char* 参数_主表字段1, const char* 参数_主表字段2,
-    const char* 参数_关联表名, const char* 参数_关联字段1, int32_t 参数_是否删除,
-    const char* 参数_菜单编号, const char* 参数_员工编号) {
+    int32_t 参数_句柄, const char* 参数_分类项, const char* 参数_窗口标题,
+    const char* 参数_标签标题, const char* 参数_类别编号, int32_t 参数_是否选择,
+    const char* 参数_删除窗口标题, const char* 参数_删除标签标题, const char* 参数_框编号,
+    int32_t 参数_是否单表, const char* 参数_主表名, const char* 参数_主表字段1,
+    const char* 参数_主表字段2, const char* 参数_关联表名, const char* 参数_关联字段1,
+    int32_t 参数_是否删除, const char* 参数_菜单编号, const char* 参数_员工编号) {
   return text_export(5, [&] {
-    const category_ui::类别设置参数 参数{
-        参数_句柄,           文本参数(参数_分类项),     文本参数(参数_窗口标题),
-        文本参数(参数_标签标题), 文本参数(参数_类别编号),   参数_是否选择 != 0,
-        文本参数(参数_删除窗口标题), 文本参数(参数_删除标签标题), 文本参数(参数_框编号),
-        参数_是否单表 != 0,      文本参数(参数_主表名),     文本参数(参数_主表字段1),
-        文本参数(参数_主表字段2), 文本参数(参数_关联表名),   文本参数(参数_关联字段1),
-        参数_是否删除 != 0,      文本参数(参数_菜单编号),   文本参数(参数_员工编号)};
+    const category_ui::类别设置参数 参数{参数_句柄,
+                                         文本参数(参数_分类项),
+                                         文本参数(参数_窗口标题),
+                                         文本参数(参数_标签标题),
+                                         文本参数(参数_类别编号),
+                                         参数_是否选择 != 0,
+                                         文本参数(参数_删除窗口标题),
+                                         文本参数(参数_删除标签标题),
+                                         文本参数(参数_框编号),
+                                         参数_是否单表 != 0,
+                                         文本参数(参数_主表名),
+                                         文本参数(参数_主表字段1),
+                                         文本参数(参数_主表字段2),
+                                         文本参数(参数_关联表名),
+                                         文本参数(参数_关联字段1),
+                                         参数_是否删除 != 0,
+                                         文本参数(参数_菜单编号),
+                                         文本参数(参数_员工编号)};
     return category_ui::外部接口_类别设置(参数);
   });
 }
 
 int32_t DY_STDCALL 外部接口_配置项管理(int32_t 参数_句柄, const char* 参数_员工编号) {
-  return guarded(0, [&] { return config::外部接口_配置项管理(参数_句柄, 文本参数(参数_员工编号)); });
+  return guarded(0,
+                 [&] { return config::外部接口_配置项管理(参数_句柄, 文本参数(参数_员工编号)); });
 }
 
 const char* DY_STDCALL 外部接口_取价格名() {
@@ -176,16 +202,16 @@ const char* DY_STDCALL 外部接口_取类别编号(int32_t C, const char* T, co
 }
 
 const char* DY_STDCALL 外部接口_取配置(int32_t 参数_句柄, const char* 参数_配置项,
-                                     const char* 参数_模块号) {
+                                       const char* 参数_模块号) {
   return text_export(9, [&] {
     return config::外部接口_取配置(参数_句柄, 文本参数(参数_配置项), 文本参数(参数_模块号));
   });
 }
 
 int32_t DY_STDCALL 外部接口_删除数据(int32_t 参数_Mysql句柄, const char* 参数_模块号,
-                                   const char* 参数_主表表名, const char* 参数_主表关联字段,
-                                   const char* 参数_副表表名, const char* 参数_副表关联字段,
-                                   const char* 参数_主表单句号) {
+                                     const char* 参数_主表表名, const char* 参数_主表关联字段,
+                                     const char* 参数_副表表名, const char* 参数_副表关联字段,
+                                     const char* 参数_主表单句号) {
   return guarded(0, [&] {
     return as_boolean(orders::外部接口_删除数据(
         参数_Mysql句柄, 文本参数(参数_模块号), 文本参数(参数_主表表名), 文本参数(参数_主表关联字段),
@@ -199,49 +225,50 @@ const char* DY_STDCALL 外部接口_上传下载失败原因(int32_t 参数_标�
 }
 
 const char* DY_STDCALL 外部接口_生成编号(int32_t 参数_Mysql句柄, const char* 参数_表名,
-                                       const char* 参数_字段名, const char* 参数_单据号) {
+                                         const char* 参数_字段名, const char* 参数_单据号) {
   return text_export(12, [&] {
     return orders::外部接口_生成编号(参数_Mysql句柄, 文本参数(参数_表名), 文本参数(参数_字段名),
-                                    文本参数(参数_单据号));
+                                     文本参数(参数_单据号));
   });
 }
 
 int32_t DY_STDCALL 外部接口_是否有分类项(int32_t 参数_句柄, const char* 参数_分类项) {
-  return guarded(3, [&] { return category::外部接口_是否有分类项(参数_句柄, 文本参数(参数_分类项)); });
+  return guarded(3,
+                 [&] { return category::外部接口_是否有分类项(参数_句柄, 文本参数(参数_分类项)); });
 }
 
 int32_t DY_STDCALL 外部接口_添加父分类(int32_t 参数_句柄, const char* 参数_类别编号,
-                                     const char* 参数_类别名称, const char* 参数_类别备注,
-                                     const char* 参数_分类项, int32_t 参数_图标索引) {
+                                       const char* 参数_类别名称, const char* 参数_类别备注,
+                                       const char* 参数_分类项, int32_t 参数_图标索引) {
   return guarded(2, [&] {
-    return category::外部接口_添加父分类(参数_句柄, 文本参数(参数_类别编号), 文本参数(参数_类别名称),
-                                        文本参数(参数_类别备注), 文本参数(参数_分类项),
-                                        参数_图标索引);
+    return category::外部接口_添加父分类(参数_句柄, 文本参数(参数_类别编号),
+                                         文本参数(参数_类别名称), 文本参数(参数_类别备注),
+                                         文本参数(参数_分类项), 参数_图标索引);
   });
 }
 
 const char* DY_STDCALL 外部接口_添加人员(int32_t 参数_句柄, const char* 参数_正常,
-                                       const char* 参数_暗送, const char* 参数_抄送,
-                                       const char* 参数_员工编号, int32_t 参数_标记,
-                                       int32_t 参数_是否单一选择, const char* 参数_窗口标题,
-                                       const char* 参数_分类项, int32_t 参数_选部门) {
+                                         const char* 参数_暗送, const char* 参数_抄送,
+                                         const char* 参数_员工编号, int32_t 参数_标记,
+                                         int32_t 参数_是否单一选择, const char* 参数_窗口标题,
+                                         const char* 参数_分类项, int32_t 参数_选部门) {
   return text_export(15, [&] {
     const pickers::添加人员参数 参数{参数_句柄,
-                                    文本参数(参数_正常),
-                                    文本参数(参数_暗送),
-                                    文本参数(参数_抄送),
-                                    文本参数(参数_员工编号),
-                                    参数_标记,
-                                    参数_是否单一选择 != 0,
-                                    文本参数(参数_窗口标题),
-                                    文本参数(参数_分类项),
-                                    参数_选部门 != 0};
+                                     文本参数(参数_正常),
+                                     文本参数(参数_暗送),
+                                     文本参数(参数_抄送),
+                                     文本参数(参数_员工编号),
+                                     参数_标记,
+                                     参数_是否单一选择 != 0,
+                                     文本参数(参数_窗口标题),
+                                     文本参数(参数_分类项),
+                                     参数_选部门 != 0};
     return pickers::外部接口_添加人员(参数);
   });
 }
 
 int32_t DY_STDCALL 外部接口_添加主表(int32_t 参数_句柄, const char* 参数_类别,
-                                   const char* 参数_订单号, const char* 参数_模块号) {
+                                     const char* 参数_订单号, const char* 参数_模块号) {
   return guarded(0, [&] {
     return as_boolean(orders::外部接口_添加主表(参数_句柄, 文本参数(参数_类别),
                                                 文本参数(参数_订单号), 文本参数(参数_模块号)));
@@ -249,7 +276,7 @@ int32_t DY_STDCALL 外部接口_添加主表(int32_t 参数_句柄, const char* 
 }
 
 const char* DY_STDCALL 外部接口_选择部门(int32_t 参数_句柄, const char* 参数_分类项,
-                                       const char* 参数_窗口标题) {
+                                         const char* 参数_窗口标题) {
   return text_export(17, [&] {
     return pickers::外部接口_选择部门(参数_句柄, 文本参数(参数_分类项), 文本参数(参数_窗口标题));
   });

@@ -19,7 +19,8 @@ int32_t 外部接口_信息框(int32_t connection, const std::string& code, cons
   return fn != nullptr ? fn(connection, code.c_str(), extra.c_str()) : 0;
 }
 
-std::string 外部接口_取权限(int32_t connection, const std::string& employee, const std::string& menu) {
+std::string 外部接口_取权限(int32_t connection, const std::string& employee,
+                            const std::string& menu) {
   auto fn = common_services().function<PermissionsFn>("外部接口_取权限");
   return fn != nullptr ? copy(fn(connection, employee.c_str(), menu.c_str())) : std::string();
 }

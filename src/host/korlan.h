@@ -11,7 +11,8 @@ namespace host {
 int32_t 外部接口_信息框(int32_t connection, const std::string& code, const std::string& extra);
 
 // The user's permission text for a menu (a copy); empty when the library is missing.
-std::string 外部接口_取权限(int32_t connection, const std::string& employee, const std::string& menu);
+std::string 外部接口_取权限(int32_t connection, const std::string& employee,
+                            const std::string& menu);
 
 bool 外部接口_是否有某权限(const std::string& permissions, const std::string& code);
 

@@ -7,7 +7,7 @@
 namespace host {
 
 std::string 外部接口_取默认方案编号(int32_t connection, const std::string& scheme_code,
-                                   const std::string& employee);
+                                    const std::string& employee);
 // Fills the report list with the given page; the page count (0 when the library is missing).
 int32_t 外部接口_刷新超表(int32_t connection, int32_t list, const std::string& scheme,
                           const std::string& statement, int32_t flag, int32_t page,

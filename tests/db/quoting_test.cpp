@@ -1,7 +1,8 @@
 // q and qn as pure functions of the text and the connection's character set.
+#include "db/quoting.h"
+
 #include <gtest/gtest.h>
 
-#include "db/quoting.h"
 #include "db/sql.h"
 #include "recorders.h"
 
@@ -35,8 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"backtick_in_name", Charset::single_byte, "a`b", "a`b", "`a``b`"},
         Case{"gbk_trail_backslash_kept_whole", Charset::gbk, "\xBF\x5C", "\xBF\x5C", "`\xBF\x5C`"},
         Case{"gbk_trail_backtick_kept_whole", Charset::gbk, "\xBF\x60", "\xBF\x60", "`\xBF\x60`"},
-        Case{"gbk_trail_backslash_then_quote", Charset::gbk, "\xBF\x5C' , 'x",
-             "\xBF\x5C'' , ''x", "`\xBF\x5C' , 'x`"},
+        Case{"gbk_trail_backslash_then_quote", Charset::gbk, "\xBF\x5C' , 'x", "\xBF\x5C'' , ''x",
+             "`\xBF\x5C' , 'x`"},
         Case{"latin1_splits_bytes", Charset::single_byte, "\xBF\x5C", "\xBF\x5C\x5C", "`\xBF\x5C`"},
         Case{"gbk_lone_lead_byte_at_end", Charset::gbk, "a\xBF", "a\xBF", "`a\xBF`"},
         Case{"gbk_lead_then_apostrophe", Charset::gbk, "\xBF'", "\xBF''", "`\xBF'`"},

@@ -1,9 +1,10 @@
 // Reading stored result sets: outcomes, NULLs, positions and names, moving the current row,
 // several result sets open at once.
+#include "db/result_set.h"
+
 #include <gtest/gtest.h>
 
 #include "db/query.h"
-#include "db/result_set.h"
 #include "test_database.h"
 
 namespace {

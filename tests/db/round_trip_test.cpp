@@ -19,8 +19,10 @@ class QuotingRoundTrip : public testing::TestWithParam<RoundTrip> {};
 TEST_P(QuotingRoundTrip, EveryValueIsStoredAndFoundAsTyped) {
   dytest::TestDatabase database(GetParam().charset, false);
   const int32_t c = database.handle();
-  ASSERT_TRUE(db::execute(c, db::Sql(c).lit("create table t (id int auto_increment primary key, "
-                                            "v varchar(100) not null)").str()));
+  ASSERT_TRUE(db::execute(c, db::Sql(c)
+                                 .lit("create table t (id int auto_increment primary key, "
+                                      "v varchar(100) not null)")
+                                 .str()));
   for (const std::string& value : GetParam().values) {
     db::Sql insert(c);
     insert.lit("insert into t (v) values ('").q(value).lit("')");
@@ -47,7 +49,9 @@ TEST(QuotingRoundTrip, CallerGivenNamesWithBackTicksAndGbkTrailBackslash) {
   const int32_t c = database.handle();
   // MariaDB 10.11 itself truncates a quoted name after a GBK character ending in 0x60, so the
   // names here hold a back-tick and a GBK character ending in 0x5C.
-  const std::string table = "t`x", column = "\xBF\x5C" "c";
+  const std::string table = "t`x", column =
+                                       "\xBF\x5C"
+                                       "c";
   db::Sql create(c);
   create.lit("create table ").qn(table).lit(" (").qn(column).lit(" varchar(10))");
   ASSERT_TRUE(db::execute(c, create.str())) << db::client_error(c);

@@ -18,16 +18,16 @@ std::string crlf(std::string text) {
 }
 
 TEST(DescriptiveTexts, VersionTextHasTwelveKeyedLinesWithTheDeploymentSettings) {
-  const std::string expected = crlf(std::string("模块编号：043\n"
-                                                "模块名称：多用\n"
-                                                "模块版本：2.0.00.07.0129\n"
-                                                "发布日期：2007-01-29\n"
-                                                "作者姓名：") +
-                                    DY_VENDOR_NAME + "\n邮政编码：" + DY_VENDOR_POSTCODE +
-                                    "\n通信地址：" + DY_VENDOR_ADDRESS + "\n电话号码：" +
-                                    DY_VENDOR_PHONE + "\n传真号码：" + DY_VENDOR_FAX +
-                                    "\n电子信箱：" + DY_VENDOR_EMAIL + "\n主页地址：" +
-                                    DY_VENDOR_HOMEPAGE + "\n其它信息：祝您一帆风顺，心想事成！\n");
+  const std::string expected =
+      crlf(std::string("模块编号：043\n"
+                       "模块名称：多用\n"
+                       "模块版本：2.0.00.07.0129\n"
+                       "发布日期：2007-01-29\n"
+                       "作者姓名：") +
+           DY_VENDOR_NAME + "\n邮政编码：" + DY_VENDOR_POSTCODE + "\n通信地址：" +
+           DY_VENDOR_ADDRESS + "\n电话号码：" + DY_VENDOR_PHONE + "\n传真号码：" + DY_VENDOR_FAX +
+           "\n电子信箱：" + DY_VENDOR_EMAIL + "\n主页地址：" + DY_VENDOR_HOMEPAGE +
+           "\n其它信息：祝您一帆风顺，心想事成！\n");
   dytest::Module module;
   const std::string actual = module.fn<dytest::TextFn0>("系统接口_取版本信息")();
   EXPECT_EQ(actual, expected) << dytest::utf8(actual);
@@ -35,18 +35,20 @@ TEST(DescriptiveTexts, VersionTextHasTwelveKeyedLinesWithTheDeploymentSettings) 
 
 TEST(DescriptiveTexts, InterfaceTextMatchesTheDeclarationsByteForByte) {
   const std::string maintainer = DY_MAINTAINER;
-  const std::string delete_block = ".版本 2\n\n.子程序 外部接口_删除数据, 逻辑型, 公开, " + maintainer +
-                                   "\n"
-                                   ".参数 参数_Mysql句柄, 整数型\n"
-                                   ".参数 参数_模块号, 文本型, , 用的是什么模块\n"
-                                   ".参数 参数_主表表名, 文本型, , 要删除数据的主表\n"
-                                   ".参数 参数_主表关联字段, 文本型, , 要删除数据主表和副表的关联字段\n"
-                                   ".参数 参数_副表表名, 文本型, , 要删除数据的副表\n"
-                                   ".参数 参数_副表关联字段, 文本型, , 要删除数据副表和主表的关联字段\n"
-                                   ".参数 参数_主表单句号, 文本型, , 删除记录的条件\n\n";
+  const std::string delete_block =
+      ".版本 2\n\n.子程序 外部接口_删除数据, 逻辑型, 公开, " + maintainer +
+      "\n"
+      ".参数 参数_Mysql句柄, 整数型\n"
+      ".参数 参数_模块号, 文本型, , 用的是什么模块\n"
+      ".参数 参数_主表表名, 文本型, , 要删除数据的主表\n"
+      ".参数 参数_主表关联字段, 文本型, , 要删除数据主表和副表的关联字段\n"
+      ".参数 参数_副表表名, 文本型, , 要删除数据的副表\n"
+      ".参数 参数_副表关联字段, 文本型, , 要删除数据副表和主表的关联字段\n"
+      ".参数 参数_主表单句号, 文本型, , 删除记录的条件\n\n";
   const std::string expected = crlf(
       ".版本 2\n\n"
-      ".子程序 外部接口_添加人员, 文本型, 公开, 返回用户编号以豆号分割。真为单一选择时，返回人员为id,编号,姓名\n"
+      ".子程序 外部接口_添加人员, 文本型, 公开, "
+      "返回用户编号以豆号分割。真为单一选择时，返回人员为id,编号,姓名\n"
       ".参数 参数_句柄, 整数型\n"
       ".参数 参数_正常, 文本型, , 多id以豆号分割\n"
       ".参数 参数_暗送, 文本型, , 多id以豆号分割\n"

@@ -14,11 +14,13 @@ namespace {
 
 // The 19 names as a host spells them; this file is compiled to GBK, so these are GBK bytes.
 const std::set<std::string> kExports = {
-    "外部接口_读类别到树", "外部接口_读时间类别到树", "外部接口_返回发票类别", "外部接口_返回句柄",
-    "外部接口_类别设置",   "外部接口_配置项管理",     "外部接口_取价格名",     "外部接口_取类别编号",
-    "外部接口_取配置",     "外部接口_删除数据",       "外部接口_上传下载失败原因",
-    "外部接口_生成编号",   "外部接口_是否有分类项",   "外部接口_添加父分类",   "外部接口_添加人员",
-    "外部接口_添加主表",   "外部接口_选择部门",       "系统接口_取版本信息",   "系统接口_取接口信息",
+    "外部接口_读类别到树",   "外部接口_读时间类别到树",   "外部接口_返回发票类别",
+    "外部接口_返回句柄",     "外部接口_类别设置",         "外部接口_配置项管理",
+    "外部接口_取价格名",     "外部接口_取类别编号",       "外部接口_取配置",
+    "外部接口_删除数据",     "外部接口_上传下载失败原因", "外部接口_生成编号",
+    "外部接口_是否有分类项", "外部接口_添加父分类",       "外部接口_添加人员",
+    "外部接口_添加主表",     "外部接口_选择部门",         "系统接口_取版本信息",
+    "系统接口_取接口信息",
 };
 
 std::set<std::string> defined_dynamic_symbols(const std::string& library) {
@@ -39,7 +41,8 @@ TEST(Exports, TheLibraryExportsExactlyTheNineteenGbkNames) {
 
 TEST(Exports, EveryNameResolvesThroughTheLoader) {
   dytest::Module module;
-  for (const auto& name : kExports) EXPECT_NE(module.symbol(name.c_str()), nullptr) << dytest::utf8(name);
+  for (const auto& name : kExports)
+    EXPECT_NE(module.symbol(name.c_str()), nullptr) << dytest::utf8(name);
 }
 
 TEST(Exports, AReturnedTextStaysValidUntilTheNextCallOfTheSameExport) {

@@ -31,7 +31,8 @@ TEST_F(HostCalls, TracesAndStatementLogsArriveAsPassed) {
   db::log_statement(c(), "E01", "pz", "select * from pz where `配置项`='a''b'");
   const std::vector<Call> expected = {
       {"trace", {"001_043_2001_024", "外部接口_读类别到树", "2.0.00.07.0123"}},
-      {"log", {std::to_string(c()), "E01", "043", "00007", "pz|select * from pz where `配置项`='a''b'"}}};
+      {"log",
+       {std::to_string(c()), "E01", "043", "00007", "pz|select * from pz where `配置项`='a''b'"}}};
   EXPECT_EQ(dytest::journal(), expected);
 }
 
@@ -71,8 +72,9 @@ TEST_F(HostCalls, PermissionsComeFromTheHostTable) {
 TEST_F(HostCalls, MysqlErrorSchemesAndCounts) {
   EXPECT_NE(mysql_query(database_.mysql(), "select * from no_such_table_here"), 0);
   EXPECT_NE(host::外部接口_取mysql错误(c()).find("no_such_table_here"), std::string::npos);
-  database_.exec("insert into host_schemes (`code`,`employee`,`number`) values "
-                 "('012_008','','S1'),('012_008','E01','S9')");
+  database_.exec(
+      "insert into host_schemes (`code`,`employee`,`number`) values "
+      "('012_008','','S1'),('012_008','E01','S9')");
   EXPECT_EQ(host::外部接口_取默认方案编号(c(), "012_008", "E01"), "S9");
   EXPECT_EQ(host::外部接口_取默认方案编号(c(), "012_008", "E02"), "S1");
   EXPECT_EQ(host::外部接口_取默认方案编号(c(), "012_004", "E01"), "");

@@ -46,10 +46,10 @@ int main(int argc, char** argv) {
   const std::string expect = argv[2];
   int status = first == 0 && second == 0 ? 0 : 1;
   if (expect == "journal") {
-    status |= host_journal_count() == 2 &&
-                      std::strcmp(host_journal_arg(0, 0), "001_043_2001_003") == 0
-                  ? 0
-                  : 1;
+    status |=
+        host_journal_count() == 2 && std::strcmp(host_journal_arg(0, 0), "001_043_2001_003") == 0
+            ? 0
+            : 1;
   } else {
     status |= host_journal_count() == 0 ? 0 : 1;
   }

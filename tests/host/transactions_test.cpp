@@ -13,7 +13,9 @@ namespace {
 class NestingTransactions : public testing::Test {
  protected:
   void SetUp() override { database_.exec("create table w (v int) engine=InnoDB"); }
-  void insert(int v) { ASSERT_TRUE(db::execute(c(), "insert into w values (" + std::to_string(v) + ")")); }
+  void insert(int v) {
+    ASSERT_TRUE(db::execute(c(), "insert into w values (" + std::to_string(v) + ")"));
+  }
   std::string values() const {
     return database_.scalar("select coalesce(group_concat(v order by v), '') from w");
   }

@@ -26,7 +26,8 @@ std::vector<Call> journal(const std::vector<std::string>& kinds) {
   for (int32_t i = 0; i < host_journal_count(); ++i) {
     Call c{host_journal_kind(i), {}};
     if (!kinds.empty() && std::find(kinds.begin(), kinds.end(), c.kind) == kinds.end()) continue;
-    for (int32_t k = 0; k < host_journal_arg_count(i); ++k) c.args.emplace_back(host_journal_arg(i, k));
+    for (int32_t k = 0; k < host_journal_arg_count(i); ++k)
+      c.args.emplace_back(host_journal_arg(i, k));
     out.push_back(std::move(c));
   }
   return out;

@@ -34,8 +34,8 @@ void check(MYSQL* mysql, const std::string& sql) {
 std::string server_socket() {
   static const std::string socket = [] {
     const std::string dir = server_dir();
-    const std::string command = std::string(DUOYONG_SOURCE_DIR) + "/scripts/db-server.sh start '" +
-                                dir + "' >/dev/null";
+    const std::string command =
+        std::string(DUOYONG_SOURCE_DIR) + "/scripts/db-server.sh start '" + dir + "' >/dev/null";
     if (std::system(command.c_str()) != 0) throw std::runtime_error("cannot start the test server");
     return dir + "/mysqld.sock";
   }();
@@ -46,8 +46,8 @@ MYSQL* connect(const std::string& charset, const std::string& database) {
   MYSQL* mysql = mysql_init(nullptr);
   mysql_optionsv(mysql, MYSQL_SET_CHARSET_NAME, charset.c_str());
   if (mysql_real_connect(mysql, nullptr, "root", nullptr,
-                         database.empty() ? nullptr : database.c_str(), 0,
-                         server_socket().c_str(), CLIENT_MULTI_STATEMENTS) == nullptr) {
+                         database.empty() ? nullptr : database.c_str(), 0, server_socket().c_str(),
+                         CLIENT_MULTI_STATEMENTS) == nullptr) {
     const std::string error = mysql_error(mysql);
     mysql_close(mysql);
     throw std::runtime_error("cannot connect to the test server: " + error);

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: the Linux suite, the same suite under AddressSanitizer
+# and UndefinedBehaviorSanitizer, and the Windows build under Wine when its script is present.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+jobs=$(nproc)
+
+"$root/scripts/setup.sh"
+
+run_suite() {  # build dir, extra cmake args...
+  local dir=$1
+  shift
+  cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$dir" -j "$jobs"
+  local rc=0
+  (cd "$dir" && ctest -j "$jobs" --output-on-failure --timeout 600) || rc=$?
+  "$root/scripts/db-server.sh" stop "$dir/test-server" || true
+  return $rc
+}
+
+echo "== Linux suite"
+run_suite "$root/build/linux"
+
+echo "== Linux suite under AddressSanitizer and UndefinedBehaviorSanitizer"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  run_suite "$root/build/asan" -DDUOYONG_SANITIZE=ON -DDUOYONG_BENCH=OFF
+
+if [ -x "$root/scripts/test-win32.sh" ]; then
+  echo "== Windows build under Wine"
+  "$root/scripts/test-win32.sh"
+fi
+echo "== all tests passed"

@@ -19,10 +19,35 @@ int32_t message_box(const char* text, const char* title, uint32_t style) {
 
 void* connection(int32_t handle) { return winshim_connection(handle); }
 
+namespace {
+
+// The folder of the object this code is linked into (the module, or a test linking its logic).
+std::string own_folder() {
+  Dl_info info{};
+  if (dladdr(reinterpret_cast<void*>(&own_folder), &info) == 0 || info.dli_fname == nullptr) {
+    return {};
+  }
+  const std::string path = info.dli_fname;
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+std::string g_load_error;
+
+}  // namespace
+
 void* open_library(const char* base_name) {
-  // A plain file name: dlopen searches LD_LIBRARY_PATH first, then our $ORIGIN run path.
+  // A plain file name: dlopen searches LD_LIBRARY_PATH first, then our $ORIGIN run path. The
+  // explicit second try in our own folder keeps that order where the run path is not consulted
+  // (a dlopen interposed by a sanitizer runtime is seen as coming from that runtime).
   const std::string file = std::string(base_name) + ".so";
-  return dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (library != nullptr) return library;
+  const char* error = dlerror();
+  g_load_error = error != nullptr ? error : "unknown loader error";
+  const std::string folder = own_folder();
+  if (!folder.empty()) library = dlopen((folder + "/" + file).c_str(), RTLD_NOW | RTLD_LOCAL);
+  return library;
 }
 
 void* library_symbol(void* library, const char* name) {
@@ -35,7 +60,7 @@ void close_library(void* library) {
 
 const char* library_error() {
   const char* e = dlerror();
-  return e != nullptr ? e : "unknown loader error";
+  return e != nullptr ? e : g_load_error.c_str();
 }
 
 const MysqlClient* mysql_client() {

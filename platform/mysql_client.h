@@ -20,6 +20,9 @@ struct MysqlClient {
   const char*(STDCALL* error)(MYSQL*);
   const char*(STDCALL* character_set_name)(MYSQL*);
   int(STDCALL* next_result)(MYSQL*);
+  // The server status flags of the last reply (SERVER_STATUS_*); nullptr where the client
+  // library gives no way to read them.
+  unsigned int (*server_status)(MYSQL*);
 };
 
 // nullptr when no client library is available (reported once by the platform).

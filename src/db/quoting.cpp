@@ -30,7 +30,12 @@ Quoting quoting_of(int32_t connection) {
   const auto* client = platform::mysql_client();
   if (mysql == nullptr || client == nullptr) return {};
   const char* name = client->character_set_name(mysql);
-  return {name != nullptr ? charset_named(name) : Charset::single_byte};
+  Quoting quoting{name != nullptr ? charset_named(name) : Charset::single_byte};
+  if (client->server_status != nullptr) {
+    quoting.backslash_escapes =
+        (client->server_status(mysql) & SERVER_STATUS_NO_BACKSLASH_ESCAPES) == 0;
+  }
+  return quoting;
 }
 
 std::size_t char_length(Charset charset, std::string_view t, std::size_t i) {
@@ -69,7 +74,9 @@ std::string 子程序_SQL转义(std::string_view text, const Quoting& quoting) {
   out.reserve(text.size() + 8);
   for (std::size_t i = 0; i < text.size();) {
     const std::size_t n = char_length(quoting.charset, text, i);
-    if (n == 1 && (text[i] == '\'' || text[i] == '\\')) out.push_back(text[i]);
+    if (n == 1 && (text[i] == '\'' || (text[i] == '\\' && quoting.backslash_escapes))) {
+      out.push_back(text[i]);
+    }
     out.append(text.substr(i, n));
     i += n;
   }

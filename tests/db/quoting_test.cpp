@@ -48,6 +48,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"empty", Charset::gbk, "", "", "``"}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
+TEST(Quoting, BackslashesStaySingleWhenTheServerTakesThemLiterally) {
+  const db::Quoting literal{Charset::gbk, false};
+  EXPECT_EQ(db::子程序_SQL转义("a\\b'c", literal), "a\\b''c");
+  EXPECT_EQ(db::子程序_名称转义("a\\`b", literal), "`a\\``b`");
+}
+
 TEST(Quoting, CharsetNamesOfTheClientLibrary) {
   EXPECT_EQ(db::charset_named("gbk"), Charset::gbk);
   EXPECT_EQ(db::charset_named("gb18030"), Charset::gb18030);

@@ -10,7 +10,9 @@
 namespace {
 
 struct RoundTrip {
+  const char* name;
   const char* charset;
+  const char* sql_mode;  // added to the session's mode; "" keeps the server's
   std::vector<std::string> values;
 };
 
@@ -19,6 +21,10 @@ class QuotingRoundTrip : public testing::TestWithParam<RoundTrip> {};
 TEST_P(QuotingRoundTrip, EveryValueIsStoredAndFoundAsTyped) {
   dytest::TestDatabase database(GetParam().charset, false);
   const int32_t c = database.handle();
+  if (*GetParam().sql_mode != '\0') {
+    database.exec(std::string("set session sql_mode=concat(@@sql_mode, ',") + GetParam().sql_mode +
+                  "')");
+  }
   ASSERT_TRUE(db::execute(c, db::Sql(c)
                                  .lit("create table t (id int auto_increment primary key, "
                                       "v varchar(100) not null)")
@@ -39,10 +45,17 @@ TEST_P(QuotingRoundTrip, EveryValueIsStoredAndFoundAsTyped) {
 INSTANTIATE_TEST_SUITE_P(
     Connections, QuotingRoundTrip,
     testing::Values(RoundTrip{"gbk",
+                              "gbk",
+                              "",
                               {"\xBF\x5C", "\xBF\x5C' , 'x", "\xBF\x60", "it's", "\\'", "a\\b",
                                "类别\\", "'\xBF\x5C\\\xBF\x60'"}},
-                    RoundTrip{"latin1", {"\xBF\x5C", "a'b\\c", "\\'", "\xBF\x5C' , 'x"}}),
-    [](const testing::TestParamInfo<RoundTrip>& info) { return std::string(info.param.charset); });
+                    RoundTrip{
+                        "latin1", "latin1", "", {"\xBF\x5C", "a'b\\c", "\\'", "\xBF\x5C' , 'x"}},
+                    RoundTrip{"gbk_no_backslash_escapes",
+                              "gbk",
+                              "NO_BACKSLASH_ESCAPES",
+                              {"a\\b", "\\'", "\xBF\x5C", "it's\\", "\\\\"}}),
+    [](const testing::TestParamInfo<RoundTrip>& info) { return std::string(info.param.name); });
 
 TEST(QuotingRoundTrip, CallerGivenNamesWithBackTicksAndGbkTrailBackslash) {
   dytest::TestDatabase database("gbk", false);

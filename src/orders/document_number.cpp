@@ -1,10 +1,86 @@
 #include "orders/document_number.h"
 
-namespace orders {
+#include <charconv>
+#include <string_view>
 
-// Not built yet: no number.
-std::string 外部接口_生成编号(int32_t, const std::string&, const std::string&, const std::string&) {
-  return {};
+#include "db/query.h"
+#include "db/sql.h"
+#include "db/statement_log.h"
+#include "frame/module_state.h"
+#include "platform/platform.h"
+
+namespace orders {
+namespace {
+
+// "2007-01-29 10:11:55" gives "20070129".
+std::string 子程序_日期数字(const std::string& 时间) {
+  std::string_view 日期(时间);
+  日期 = 日期.substr(0, 日期.find(' '));
+  while (!日期.empty() && 日期.back() == ' ') 日期.remove_suffix(1);
+  std::string 结果;
+  for (char c : 日期) {
+    if (c != '-') 结果 += c;
+  }
+  return 结果;
+}
+
+// The day's largest serial plus one, at least three digits. The server's signed cast saturates
+// at the 64-bit maximum, whose successor still fits unsigned.
+std::string 子程序_下一序号(std::string_view 最大值) {
+  int64_t m = 0;
+  if (std::from_chars(最大值.data(), 最大值.data() + 最大值.size(), m).ec != std::errc()) m = 0;
+  std::string 序号 = m >= 0 ? std::to_string(static_cast<uint64_t>(m) + 1) : std::to_string(m + 1);
+  if (序号.size() < 3) 序号.insert(0, 3 - 序号.size(), '0');
+  return 序号;
+}
+
+db::QueryResult 子程序_记录并查询(int32_t 参数_Mysql句柄, const std::string& 参数_表名,
+                                  const std::string& 语句) {
+  db::log_statement(参数_Mysql句柄, frame::状态().全局_员工编号, 参数_表名, 语句);
+  return db::query(参数_Mysql句柄, 语句);
+}
+
+}  // namespace
+
+std::string 外部接口_生成编号(int32_t 参数_Mysql句柄, const std::string& 参数_表名,
+                              const std::string& 参数_字段名, const std::string& 参数_单据号) {
+  if (参数_Mysql句柄 == 0) {
+    platform::message_box("句柄不能为0", "错误信息", MB_ICONERROR);
+    return {};
+  }
+
+  const std::string 前缀 =
+      参数_单据号 + "_" + 子程序_日期数字(db::子程序_取服务器时间(参数_Mysql句柄)) + "_";
+
+  // The "_" of the prefix stay as they are: in LIKE they also match any one character.
+  db::Sql 当日(参数_Mysql句柄);
+  当日.lit("select * from ")
+      .qn(参数_表名)
+      .lit(" where ")
+      .qn(参数_字段名)
+      .lit(" like '")
+      .q(前缀)
+      .lit("%'");
+  db::QueryResult 当日编号 = 子程序_记录并查询(参数_Mysql句柄, 参数_表名, 当日.str());
+  if (当日编号.outcome == db::Outcome::failed) return {};
+  if (!当日编号.has_rows()) return 前缀 + "001";
+  // Only the count was needed: free the day's rows before the next query.
+  当日编号.rows.release();
+
+  // A last part that is not a number casts to 0.
+  db::Sql 最大(参数_Mysql句柄);
+  最大.lit("select max(cast(substring_index(")
+      .qn(参数_字段名)
+      .lit(",'_',-1) as signed)) as '最大值' from ")
+      .qn(参数_表名)
+      .lit(" where ")
+      .qn(参数_字段名)
+      .lit(" like '")
+      .q(前缀)
+      .lit("%'");
+  db::QueryResult 最大编号 = 子程序_记录并查询(参数_Mysql句柄, 参数_表名, 最大.str());
+  if (最大编号.outcome == db::Outcome::failed) return {};
+  return 前缀 + 子程序_下一序号(最大编号.rows.text("最大值"));
 }
 
 }  // namespace orders

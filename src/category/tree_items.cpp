@@ -1,0 +1,106 @@
+#include "category/tree_items.h"
+
+#include "host/brisem.h"
+#include "platform/platform.h"
+
+namespace category {
+namespace {
+
+intptr_t as_param(HTREEITEM item) { return reinterpret_cast<intptr_t>(item); }
+HTREEITEM as_item(intptr_t result) { return reinterpret_cast<HTREEITEM>(result); }
+
+HTREEITEM next_item(int32_t H, UINT code, HTREEITEM item) {
+  return as_item(platform::send_message(H, TVM_GETNEXTITEM, code, as_param(item)));
+}
+
+bool get_item(int32_t H, TVITEMA& item) {
+  return platform::send_message(H, TVM_GETITEMA, 0, reinterpret_cast<intptr_t>(&item)) != 0;
+}
+
+}  // namespace
+
+HTREEITEM insert_item(int32_t H, HTREEITEM parent, const std::string& text, int32_t image,
+                      int32_t value, UINT state) {
+  std::string buffer = text;  // the item text field is not const in the Win32 declaration
+  TVINSERTSTRUCTA insert{};
+  insert.hParent = parent;
+  insert.hInsertAfter = TVI_LAST;
+  insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM;
+  insert.item.pszText = buffer.data();
+  insert.item.iImage = image;
+  insert.item.iSelectedImage = image;
+  insert.item.lParam = value;
+  if (state != 0) {
+    insert.item.mask |= TVIF_STATE;
+    insert.item.state = state;
+    insert.item.stateMask = state;
+  }
+  return as_item(
+      platform::send_message(H, TVM_INSERTITEMA, 0, reinterpret_cast<intptr_t>(&insert)));
+}
+
+bool delete_item(int32_t H, HTREEITEM item) {
+  return platform::send_message(H, TVM_DELETEITEM, 0, as_param(item)) != 0;
+}
+
+void delete_all_items(int32_t H) { delete_item(H, TVI_ROOT); }
+
+RedrawOff::RedrawOff(int32_t H) : H_(H) { platform::send_message(H_, WM_SETREDRAW, 0, 0); }
+
+RedrawOff::~RedrawOff() { platform::send_message(H_, WM_SETREDRAW, 1, 0); }
+
+HTREEITEM 内部接口_取一索引项句柄(int32_t H, int32_t number) {
+  host::trace("001_043_2001_025", "内部接口_取一索引项句柄");
+  HTREEITEM current = next_item(H, TVGN_ROOT, nullptr);
+  for (int32_t count = 0; current != nullptr && count < number; ++count) {
+    if (HTREEITEM child = next_item(H, TVGN_CHILD, current)) {
+      current = child;
+      continue;
+    }
+    // No child: the next sibling of the nearest item on the way up that has one. Climbing past
+    // a top-level item without a next sibling ends the tree.
+    HTREEITEM sibling = next_item(H, TVGN_NEXT, current);
+    while (sibling == nullptr && current != nullptr) {
+      current = next_item(H, TVGN_PARENT, current);
+      if (current != nullptr) sibling = next_item(H, TVGN_NEXT, current);
+    }
+    current = sibling;
+  }
+  return current;
+}
+
+bool 内部接口_是否已扩展(int32_t H, HTREEITEM item) {
+  host::trace("001_043_2001_027", "内部接口_是否已扩展");
+  if (item == nullptr) return false;
+  const intptr_t state =
+      platform::send_message(H, TVM_GETITEMSTATE, reinterpret_cast<uintptr_t>(item), TVIS_EXPANDED);
+  return (state & TVIS_EXPANDED) != 0;
+}
+
+int32_t 内部接口_取项目数值(int32_t H, HTREEITEM item) {
+  host::trace("001_043_2001_028", "内部接口_取项目数值");
+  if (item == nullptr) return 0;
+  TVITEMA read{};
+  read.mask = TVIF_HANDLE | TVIF_PARAM;
+  read.hItem = item;
+  if (!get_item(H, read)) return 0;
+  return static_cast<int32_t>(read.lParam);
+}
+
+int32_t 内部接口_是否有子(int32_t H, HTREEITEM item) {
+  host::trace("001_043_2001_030", "内部接口_是否有子");
+  if (item == nullptr) return 0;
+  TVITEMA read{};
+  read.mask = TVIF_HANDLE | TVIF_CHILDREN;
+  read.hItem = item;
+  if (!get_item(H, read)) return 0;
+  return read.cChildren == 1 ? 1 : 0;
+}
+
+HTREEITEM 内部接口_取第一子句柄(int32_t H, HTREEITEM item) {
+  host::trace("001_043_2001_029", "内部接口_取第一子句柄");
+  if (item == nullptr) return nullptr;
+  return next_item(H, TVGN_CHILD, item);
+}
+
+}  // namespace category

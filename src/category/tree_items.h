@@ -1,0 +1,43 @@
+// A native tree view driven by window messages only, so that the same code fills a host's real
+// tree view. Items are HTREEITEM handles; nullptr stands for "no item".
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/win_types.h"
+
+namespace category {
+
+// Inserts an item after the last child of parent (TVI_ROOT: at the top level). A state other
+// than 0 is set with a state mask equal to it. nullptr when the tree refuses the item.
+HTREEITEM insert_item(int32_t H, HTREEITEM parent, const std::string& text, int32_t image,
+                      int32_t value, UINT state);
+
+// Removes an item with everything below it; false when the tree does not know it.
+bool delete_item(int32_t H, HTREEITEM item);
+void delete_all_items(int32_t H);
+
+// Redrawing is off for the lifetime of the object and on again on every way out.
+class RedrawOff {
+ public:
+  explicit RedrawOff(int32_t H);
+  RedrawOff(const RedrawOff&) = delete;
+  RedrawOff& operator=(const RedrawOff&) = delete;
+  ~RedrawOff();
+
+ private:
+  int32_t H_;
+};
+
+// The item numbered `number` counting in pre-order from 0 over the whole tree, expanded or not;
+// nullptr when the tree has fewer items.
+HTREEITEM 内部接口_取一索引项句柄(int32_t H, int32_t number);
+bool 内部接口_是否已扩展(int32_t H, HTREEITEM item);
+// The item value (lParam); 0 for no item.
+int32_t 内部接口_取项目数值(int32_t H, HTREEITEM item);
+// 1 while the item has children, else 0.
+int32_t 内部接口_是否有子(int32_t H, HTREEITEM item);
+HTREEITEM 内部接口_取第一子句柄(int32_t H, HTREEITEM item);
+
+}  // namespace category

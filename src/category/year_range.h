@@ -1,0 +1,21 @@
+// The years that a date column of a host table covers, always including the current year.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace category {
+
+struct YearRange {
+  int32_t first = 0;  // Y1
+  int32_t last = 0;   // Y2
+};
+
+// From the earliest to the latest non-empty value of column F of table T, widened to the current
+// local year; the current year alone when the query fails or the values are no dates.
+YearRange 内部接口_取年段(int32_t C, const std::string& T, const std::string& F);
+
+// The year of the machine's current local date.
+int32_t current_local_year();
+
+}  // namespace category

@@ -38,10 +38,14 @@ WINSHIM_API void *winshim_connection(int32_t handle);
 
 /* ---- Windows. ---- */
 
-/* Creates a control of class "SysTreeView32", "SysListView32" or "ComboBox" (ASCII case does not
- * matter, as with Win32 class names); returns its handle (> 0), 0 for an unknown class or NULL. */
+/* Creates a free-standing control of class "SysTreeView32", "SysListView32" or "ComboBox" (ASCII
+ * case does not matter, as with Win32 class names), visible and enabled, such as a host passes to
+ * the module; returns its handle (> 0), 0 for another class or NULL. The other classes exist only
+ * as children (winshim_create_child). */
 WINSHIM_API int32_t winshim_create_window(const char *class_name);
-/* Destroys a window and everything in it. Unknown handle: no-op. */
+/* Destroys a window and everything in it. A top-level window first reports
+ * WINSHIM_EVENT_DESTROY (its controls still exist during the report); destroying a window that is
+ * already being destroyed does nothing. Unknown handle: no-op. */
 WINSHIM_API void winshim_destroy_window(int32_t hwnd);
 /* What SendMessageA does to the control; 0 for an unknown window or an unhandled message. */
 WINSHIM_API intptr_t winshim_send_message(int32_t hwnd, uint32_t msg, uintptr_t wparam,
@@ -56,6 +60,197 @@ WINSHIM_API int32_t winshim_redraw_on_count(int32_t hwnd);
 /* 1 while redraw is on (the state of a new window, and after WM_SETREDRAW TRUE), else 0; 0 for an
  * unknown window. */
 WINSHIM_API int32_t winshim_redraw_enabled(int32_t hwnd);
+
+/* ---- Module windows: a top-level window with named controls. ----
+ *
+ * A top-level window (class "DuoyongWindow") holds controls of the classes "Static" (label),
+ * "Edit", "Button", "PictureBox", "ComboBox", "SysTreeView32", "SysListView32",
+ * "ToolbarWindow32", "Splitter", "ShapeBox" and "Line"; a control may hold further controls (a
+ * shape box framing a pager bar). Every window has a name (the control name, GBK), a parent, a
+ * text, a style (WS_VISIBLE, WS_DISABLED and the class styles below), a rectangle in its parent
+ * and a background colour. What a person does to a window is reported to the event handler of
+ * its top-level window, synchronously, from inside the winshim call that did it. */
+
+/* Creates a hidden, enabled top-level window named `name` (GBK). Its client area is width by
+ * height: the rectangle has no frame. Returns its handle, 0 on failure. */
+WINSHIM_API int32_t winshim_create_top_level(const char *name, const char *caption, int32_t left,
+                                             int32_t top, int32_t width, int32_t height);
+/* Creates a control of class_name (a class above, ASCII case ignored) in parent (a top-level
+ * window or a control) at left, top in the parent's client area, with a name, a text and a style.
+ * Returns its handle, 0 for an unknown parent or class. */
+WINSHIM_API int32_t winshim_create_child(int32_t parent, const char *class_name, const char *name,
+                                         int32_t left, int32_t top, int32_t width, int32_t height,
+                                         const char *text, uint32_t style);
+
+/* What a person did, as reported to a top-level window's event handler. `control` is the control
+ * concerned (0 for the window itself); `index` is -1 unless told. */
+/* A button was clicked. */
+#define WINSHIM_EVENT_CLICK 1
+/* Tree: the selected item changed (index: its pre-order index, -1 none); combo: an entry was
+ * chosen (index). */
+#define WINSHIM_EVENT_SELECTION_CHANGED 2
+/* Tree: an item is about to expand (index: its pre-order index). */
+#define WINSHIM_EVENT_ITEM_EXPANDING 3
+/* Tree item (index: pre-order) or list row (index) double-clicked. */
+#define WINSHIM_EVENT_DOUBLE_CLICK 4
+/* List: the row-picked notification of a click on a row (index: the row). */
+#define WINSHIM_EVENT_ROW_PICKED 5
+/* A control lost the input focus. */
+#define WINSHIM_EVENT_FOCUS_LOST 6
+/* Toolbar: a button was clicked (index: the button). */
+#define WINSHIM_EVENT_TOOLBAR_CLICK 7
+/* The window is asked to close; it is destroyed right after the report. */
+#define WINSHIM_EVENT_CLOSE 8
+/* The window is about to be destroyed. */
+#define WINSHIM_EVENT_DESTROY 9
+/* The client area changed size. */
+#define WINSHIM_EVENT_RESIZE 10
+
+typedef struct winshim_event {
+  int32_t kind; /* WINSHIM_EVENT_... */
+  int32_t window;
+  int32_t control;
+  int32_t index;
+} winshim_event;
+
+/* Receives the events of one top-level window; the event is valid only during the call. The
+ * handler may call any winshim function, also for this window (and destroy it). */
+typedef void (*winshim_event_fn)(void *user, const winshim_event *event);
+/* Installs the event handler of a top-level window (NULL: none). Events of a window that is
+ * being destroyed are not reported, apart from WINSHIM_EVENT_DESTROY itself. */
+WINSHIM_API void winshim_set_event_handler(int32_t window, winshim_event_fn fn, void *user);
+
+/* ---- Modal windows. ---- */
+
+/* Drives one modal window: called with the window and its name (GBK), e.g. "窗口_类别设置". */
+typedef void (*winshim_modal_fn)(void *user, int32_t window, const char *window_name);
+/* Installs the modal handler (NULL: none). It is called once each time a modal window has been
+ * created and shown; when it returns and the window is still open, the window gets a close
+ * request. */
+WINSHIM_API void winshim_set_modal_handler(winshim_modal_fn fn, void *user);
+/* Runs a shown top-level window modally: calls the modal handler, then closes the window if it
+ * is still open (WINSHIM_EVENT_CLOSE, then WINSHIM_EVENT_DESTROY); without a handler it closes
+ * at once. While it runs, the modal window it is nested in is disabled, as a dialog disables its
+ * owner, so a person cannot use that one. Returns after the window has been destroyed. */
+WINSHIM_API void winshim_run_modal(int32_t window);
+
+/* ---- What the program does (SetWindowTextA, ShowWindow, ...). No person is involved: these
+ * work on disabled and hidden windows. ---- */
+
+/* Returns 1, or 0 for an unknown window and for a ComboBox, whose text is its current entry. */
+WINSHIM_API int32_t winshim_set_window_text(int32_t hwnd, const char *text);
+/* Hiding or disabling the control with the focus, or a control holding it, moves the focus to the
+ * window itself: the control gets WINSHIM_EVENT_FOCUS_LOST. */
+WINSHIM_API void winshim_show_window(int32_t hwnd, int32_t show);
+WINSHIM_API void winshim_enable_window(int32_t hwnd, int32_t enable);
+/* A top-level window's client area takes the new size, reported as WINSHIM_EVENT_RESIZE when it
+ * changed (as MoveWindow sends WM_SIZE). */
+WINSHIM_API void winshim_move_window(int32_t hwnd, int32_t left, int32_t top, int32_t width,
+                                     int32_t height);
+/* Gives the control the focus; the previous holder (a control of the same window) gets
+ * WINSHIM_EVENT_FOCUS_LOST first. */
+WINSHIM_API void winshim_set_focus(int32_t hwnd);
+/* The control of the window holding the focus; 0 when none does (or for an unknown window). */
+WINSHIM_API int32_t winshim_get_focus(int32_t window);
+/* WM_CLOSE sent by the program: close request, then destruction. Does nothing while the window
+ * is already closing or being destroyed. */
+WINSHIM_API void winshim_close_window(int32_t window);
+
+/* ---- Reading windows. Unknown handles read as 0 or empty. ---- */
+
+/* The control of that name (GBK, exact bytes) in the window, inside shape boxes too; 0 when
+ * none. */
+WINSHIM_API int32_t winshim_find_control(int32_t window, const char *control_name);
+/* Caption or text, like GetWindowTextA (a ComboBox gives its current entry): copies at most
+ * size - 1 bytes, zero-terminated, and returns the number copied. */
+WINSHIM_API int32_t winshim_get_text(int32_t hwnd, char *buf, int32_t size);
+WINSHIM_API int32_t winshim_get_text_length(int32_t hwnd);
+/* The control name, copied as winshim_get_text copies. */
+WINSHIM_API int32_t winshim_get_name(int32_t hwnd, char *buf, int32_t size);
+WINSHIM_API int32_t winshim_get_parent(int32_t hwnd); /* 0: none */
+WINSHIM_API uint32_t winshim_get_style(int32_t hwnd);
+/* 1 when the window and every window holding it have WS_VISIBLE (IsWindowVisible). */
+WINSHIM_API int32_t winshim_is_visible(int32_t hwnd);
+/* 1 when the window itself lacks WS_DISABLED (IsWindowEnabled). */
+WINSHIM_API int32_t winshim_is_enabled(int32_t hwnd);
+/* left, top, width, height in the parent (a top-level window: on the screen); 1, or 0 with the
+ * rectangle untouched for an unknown window. */
+WINSHIM_API int32_t winshim_get_rect(int32_t hwnd, int32_t rect[4]);
+/* width, height of a top-level window's client area; 1, or 0 for another window. */
+WINSHIM_API int32_t winshim_get_client_size(int32_t window, int32_t size[2]);
+/* A screenshot as text, GBK: a line for the window, then one line per control,
+ * `name [class] (left,top,width,height) 'text'` and the flags hidden, disabled and focus, sorted
+ * by top then left, each control's own controls indented under it; then what a person sees in
+ * it: tree items of expanded branches ("+" collapsed with children, "-" expanded, "." leaf,
+ * "*" selected), list columns and rows ("[x]"/"[ ]" check boxes, "*" selected, ">" current),
+ * combo entries, toolbar buttons. Copies at most size - 1 bytes, zero-terminated, and returns the
+ * length of the whole rendering (call with size 0 to learn it); 0 for an unknown window. */
+WINSHIM_API int32_t winshim_render_text(int32_t window, char *buf, int32_t size);
+/* A GBK text as UTF-8, for printing; same buffer rule and result as winshim_render_text. */
+WINSHIM_API int32_t winshim_gbk_to_utf8(const char *gbk, char *buf, int32_t size);
+
+/* ---- Theming: colours are Windows colour values; image groups are names, nothing is drawn. --- */
+
+#define WINSHIM_NO_COLOUR 0xFFFFFFFFu
+WINSHIM_API void winshim_set_background(int32_t hwnd, uint32_t colour);
+WINSHIM_API uint32_t winshim_get_background(int32_t hwnd); /* WINSHIM_NO_COLOUR: none set */
+/* The three state pictures of a Button: a group and three indices into it. */
+WINSHIM_API void winshim_set_button_pictures(int32_t button, const char *group,
+                                             const int32_t indices[3]);
+/* 1 and the group and indices, or 0 for a button without pictures or another window. */
+WINSHIM_API int32_t winshim_get_button_pictures(int32_t button, char *group, int32_t size,
+                                                int32_t indices[3]);
+/* The image group of a tree, list or toolbar (any window may keep one). */
+WINSHIM_API void winshim_set_image_group(int32_t hwnd, const char *group);
+WINSHIM_API int32_t winshim_get_image_group(int32_t hwnd, char *buf, int32_t size);
+/* The picture of a PictureBox: one image of a group. */
+WINSHIM_API void winshim_set_picture(int32_t picture_box, const char *group, int32_t index);
+/* 1 and the group and index, or 0 without a picture. */
+WINSHIM_API int32_t winshim_get_picture(int32_t picture_box, char *group, int32_t size,
+                                        int32_t *index);
+/* Appends a text button to a toolbar; returns its index, -1 for another window. TB_BUTTONCOUNT
+ * and TB_GETBUTTONTEXTA (command id = index) read the buttons. */
+WINSHIM_API int32_t winshim_toolbar_add_button(int32_t toolbar, const char *caption);
+
+/* ---- What a person does. ----
+ * An action does nothing unless the window exists and a person can reach it: it and every window
+ * holding it are visible and enabled, and its top-level window is not closing. An action on a
+ * control (not the toolbar) first gives it the focus, as the mouse would (see winshim_set_focus),
+ * then acts; items and rows must exist. Events are reported before the call returns. */
+
+/* Types the text over an Edit's text (not an ES_READONLY one); the caret ends after it. */
+WINSHIM_API void winshim_set_text(int32_t edit, const char *text);
+WINSHIM_API void winshim_click(int32_t button);
+WINSHIM_API void winshim_toolbar_click(int32_t toolbar, int32_t button_index);
+/* Selects the item with that pre-order index (counting every item, expanded or not), -1 selects
+ * nothing; WINSHIM_EVENT_SELECTION_CHANGED when the selection changed. TVM_SELECTITEM reports
+ * the same event, as the real tree view notifies its parent; deleting the selected item leaves
+ * nothing selected without a report. */
+WINSHIM_API void winshim_tree_select(int32_t tree, int32_t item_index);
+/* The item's expand button: WINSHIM_EVENT_ITEM_EXPANDING (the handler may fill its children),
+ * then the item gets TVIS_EXPANDED. An item without children or already expanded has no button
+ * to press: nothing happens. TVM_EXPAND reports nothing, as in Win32. */
+WINSHIM_API void winshim_tree_expand(int32_t tree, int32_t item_index);
+/* Selects the item (see winshim_tree_select), then WINSHIM_EVENT_DOUBLE_CLICK; then, as a real
+ * tree does, an item with children toggles: collapses, or expands as winshim_tree_expand. */
+WINSHIM_API void winshim_tree_double_click(int32_t tree, int32_t item_index);
+/* Makes the row current (LVIS_FOCUSED) and selected; add keeps the other selected rows (not in
+ * an LVS_SINGLESEL list). A row of -1 with add 0 deselects every row. No event. */
+WINSHIM_API void winshim_list_select(int32_t list, int32_t row, int32_t add);
+/* Ticks or unticks the row's check box (LVS_EX_CHECKBOXES lists only). No event. */
+WINSHIM_API void winshim_list_set_check(int32_t list, int32_t row, int32_t checked);
+/* Make the row the only selected row and current, then report WINSHIM_EVENT_ROW_PICKED or
+ * WINSHIM_EVENT_DOUBLE_CLICK. */
+WINSHIM_API void winshim_list_pick(int32_t list, int32_t row);
+WINSHIM_API void winshim_list_double_click(int32_t list, int32_t row);
+/* Chooses an existing entry: it becomes current, then WINSHIM_EVENT_SELECTION_CHANGED. */
+WINSHIM_API void winshim_combo_select(int32_t combo, int32_t index);
+/* Clicks into an Edit, Button, ComboBox, tree or list: see winshim_set_focus. */
+WINSHIM_API void winshim_focus(int32_t hwnd);
+/* The close box: WINSHIM_EVENT_CLOSE, then the window is destroyed (winshim_destroy_window). */
+WINSHIM_API void winshim_close(int32_t window);
+/* Drags the frame: the client area becomes that size (negative: 0), then WINSHIM_EVENT_RESIZE. */
+WINSHIM_API void winshim_resize(int32_t window, int32_t client_width, int32_t client_height);
 
 /* ---- Message boxes. ---- */
 
@@ -85,6 +280,24 @@ typedef uintptr_t WPARAM;
 typedef char *LPSTR;
 
 #define WM_SETREDRAW 0x000B
+#define WM_SETTEXT 0x000C
+#define WM_GETTEXT 0x000D
+#define WM_GETTEXTLENGTH 0x000E
+#define WM_USER 0x0400
+
+/* Window styles: every window has these two; the others mean something to one class. */
+#define WS_DISABLED 0x08000000u
+#define WS_VISIBLE 0x10000000u
+
+/* Edit. */
+#define ES_MULTILINE 0x0004u
+#define ES_READONLY 0x0800u
+#define EM_GETSEL 0x00B0
+#define EM_SETSEL 0x00B1
+
+/* Toolbar. */
+#define TB_BUTTONCOUNT (WM_USER + 24)
+#define TB_GETBUTTONTEXTA (WM_USER + 45)
 
 /* Tree view. An HTREEITEM is an opaque pointer-sized value. */
 typedef struct _TREEITEM *HTREEITEM;
@@ -195,6 +408,7 @@ typedef struct tagTVINSERTSTRUCTA {
 #define LVNI_SELECTED 0x0002
 
 #define LVS_EX_CHECKBOXES 0x00000004
+#define LVS_SINGLESEL 0x0004u
 
 #define LVCF_FMT 0x0001
 #define LVCF_WIDTH 0x0002

@@ -83,4 +83,23 @@ intptr_t ComboBox::find_exact(int32_t start, const char* text) const {
   return CB_ERR;
 }
 
+std::string ComboBox::text() const {
+  return valid(selection_) ? texts_[static_cast<size_t>(selection_)] : std::string();
+}
+
+bool ComboBox::choose(int32_t index) {
+  if (!valid(index)) return false;  // Unlike CB_SETCURSEL, a miss leaves the entry as it was.
+  selection_ = index;
+  return true;
+}
+
+void ComboBox::render_contents(std::vector<std::string>& lines) const {
+  if (texts_.empty()) return;
+  std::string line = "entries:";
+  for (size_t i = 0; i < texts_.size(); ++i) {
+    line += (static_cast<int32_t>(i) == selection_ ? " >" : " ") + texts_[i];
+  }
+  lines.push_back(std::move(line));
+}
+
 }  // namespace winshim

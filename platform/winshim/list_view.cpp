@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string_view>
 
 #include "text.h"
 
@@ -9,6 +10,7 @@ namespace winshim {
 namespace {
 
 constexpr UINT kUnticked = INDEXTOSTATEIMAGEMASK(1);
+constexpr UINT kTicked = INDEXTOSTATEIMAGEMASK(2);
 
 // Row and column indexes travel in WPARAM as a C int; -1 arrives sign-extended.
 int32_t index_of(uintptr_t wparam) { return static_cast<int32_t>(wparam); }
@@ -54,9 +56,9 @@ intptr_t ListView::handle(uint32_t msg, uintptr_t wparam, intptr_t lparam) {
       return r ? r->state & static_cast<UINT>(lparam) : 0;
     }
     case LVM_GETITEMTEXTA:
-      return get_text(index, reinterpret_cast<LVITEMA*>(lparam));
+      return get_item_text(index, reinterpret_cast<LVITEMA*>(lparam));
     case LVM_SETITEMTEXTA:
-      return set_text(index, reinterpret_cast<const LVITEMA*>(lparam));
+      return set_item_text(index, reinterpret_cast<const LVITEMA*>(lparam));
     case LVM_SETEXTENDEDLISTVIEWSTYLE:
       return set_extended_style(wparam, lparam);
     case LVM_GETEXTENDEDLISTVIEWSTYLE:
@@ -128,7 +130,7 @@ bool ListView::get_row(LVITEMA* out) {
   if (!out || out->iSubItem < 0) return false;
   const Row* r = row(out->iItem);
   if (!r) return false;
-  if (out->mask & LVIF_TEXT) get_text(out->iItem, out);
+  if (out->mask & LVIF_TEXT) get_item_text(out->iItem, out);
   if (out->iSubItem != 0) return true;  // Subitems carry only a text.
   if (out->mask & LVIF_IMAGE) out->iImage = r->image;
   if (out->mask & LVIF_PARAM) out->lParam = r->param;
@@ -140,7 +142,7 @@ bool ListView::set_row(const LVITEMA* in) {
   if (!in || in->iSubItem < 0) return false;
   Row* r = row(in->iItem);
   if (!r) return false;
-  if (in->mask & LVIF_TEXT) set_text(in->iItem, in);
+  if (in->mask & LVIF_TEXT) set_item_text(in->iItem, in);
   if (in->iSubItem != 0) return true;
   if (in->mask & LVIF_IMAGE) r->image = in->iImage;
   if (in->mask & LVIF_PARAM) r->param = in->lParam;
@@ -148,7 +150,7 @@ bool ListView::set_row(const LVITEMA* in) {
   return true;
 }
 
-intptr_t ListView::get_text(int32_t index, LVITEMA* out) {
+intptr_t ListView::get_item_text(int32_t index, LVITEMA* out) {
   if (!out || out->iSubItem < 0) return 0;
   const Row* r = row(index);
   if (!r) return 0;
@@ -157,7 +159,7 @@ intptr_t ListView::get_text(int32_t index, LVITEMA* out) {
   return copy_out(text, out->pszText, out->cchTextMax);
 }
 
-bool ListView::set_text(int32_t index, const LVITEMA* in) {
+bool ListView::set_item_text(int32_t index, const LVITEMA* in) {
   if (!in || in->iSubItem < 0) return false;
   Row* r = row(index);
   if (!r) return false;
@@ -209,6 +211,47 @@ intptr_t ListView::set_extended_style(uintptr_t mask, intptr_t style) {
     }
   }
   return old;
+}
+
+void ListView::make_current(int32_t index, bool keep_others) {
+  if (!has_row(index)) return;
+  if (!keep_others || (style() & LVS_SINGLESEL)) deselect_all();
+  const UINT current = LVIS_FOCUSED | LVIS_SELECTED;
+  apply_state(static_cast<size_t>(index), current, current);
+}
+
+void ListView::deselect_all() {
+  for (size_t i = 0; i < rows_.size(); ++i) apply_state(i, 0, LVIS_SELECTED);
+}
+
+void ListView::set_check(int32_t index, bool checked) {
+  if (!has_row(index)) return;
+  apply_state(static_cast<size_t>(index), checked ? kTicked : kUnticked, LVIS_STATEIMAGEMASK);
+}
+
+// A header line of the column texts, then a line per row: its check box, its subitem texts in
+// column order, and "*" when selected, ">" when current.
+void ListView::render_contents(std::vector<std::string>& lines) const {
+  std::string header = "|";
+  for (const Column& column : columns_) header += " " + column.text + " |";
+  if (!columns_.empty()) lines.push_back(std::move(header));
+  for (const Row& r : rows_) {
+    std::string line;
+    if (has_check_boxes()) line += (r.state & LVIS_STATEIMAGEMASK) == kTicked ? "[x] " : "[ ] ";
+    std::vector<std::string_view> cells;
+    for (size_t c = 0; c < std::max<size_t>(columns_.size(), 1); ++c) {
+      const size_t sub = c < columns_.size() ? static_cast<size_t>(columns_[c].sub_item) : c;
+      cells.push_back(sub < r.texts.size() ? std::string_view(r.texts[sub]) : "");
+    }
+    while (cells.size() > 1 && cells.back().empty()) cells.pop_back();  // Blank cells on the right.
+    for (size_t c = 0; c < cells.size(); ++c) {
+      if (c > 0) line += " | ";
+      line += cells[c];
+    }
+    if (r.state & LVIS_SELECTED) line += " *";
+    if (r.state & LVIS_FOCUSED) line += " >";
+    lines.push_back(std::move(line));
+  }
 }
 
 }  // namespace winshim

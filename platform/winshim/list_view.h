@@ -16,6 +16,18 @@ class ListView final : public Window {
   static constexpr std::string_view kClassName = "SysListView32";
   std::string_view class_name() const override { return kClassName; }
 
+  bool has_row(int32_t index) const {
+    return index >= 0 && static_cast<size_t>(index) < rows_.size();
+  }
+  bool has_check_boxes() const { return (extended_style_ & LVS_EX_CHECKBOXES) != 0; }
+  // What a click on a row does: the row becomes current and selected; keep_others keeps the other
+  // selected rows (a control-click), except in a single-selection list.
+  void make_current(int32_t index, bool keep_others);
+  void deselect_all();
+  void set_check(int32_t index, bool checked);
+
+  void render_contents(std::vector<std::string>& lines) const override;
+
  protected:
   intptr_t handle(uint32_t msg, uintptr_t wparam, intptr_t lparam) override;
 
@@ -44,8 +56,8 @@ class ListView final : public Window {
   bool delete_row(int32_t index);
   bool get_row(LVITEMA* out);
   bool set_row(const LVITEMA* in);
-  intptr_t get_text(int32_t index, LVITEMA* out);
-  bool set_text(int32_t index, const LVITEMA* in);
+  intptr_t get_item_text(int32_t index, LVITEMA* out);
+  bool set_item_text(int32_t index, const LVITEMA* in);
   bool set_state(int32_t index, const LVITEMA* in);
   void apply_state(size_t index, UINT state, UINT mask);
   intptr_t next_row(int32_t start, uintptr_t flags) const;

@@ -1,6 +1,8 @@
 #include "tree_view.h"
 
 #include <atomic>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "text.h"
@@ -49,6 +51,81 @@ intptr_t TreeView::handle(uint32_t msg, uintptr_t wparam, intptr_t lparam) {
     default:
       return 0;
   }
+}
+
+template <typename F>
+void TreeView::walk(bool expanded_only, F&& visit) const {
+  // An explicit stack of the siblings to come back to: deep trees must not exhaust the call stack.
+  std::vector<std::pair<Key, int>> pending;
+  Key key = top_.first;
+  int depth = 0;
+  while (key != 0 || !pending.empty()) {
+    if (key == 0) {
+      std::tie(key, depth) = pending.back();
+      pending.pop_back();
+      continue;
+    }
+    const Item& item = items_.at(key);
+    if (!visit(key, item, depth)) return;
+    const bool open = item.children.first && (!expanded_only || (item.state & TVIS_EXPANDED));
+    if (open) {
+      pending.emplace_back(item.next, depth);
+      key = item.children.first;
+      ++depth;
+    } else {
+      key = item.next;
+    }
+  }
+}
+
+TreeView::Key TreeView::item_at(int32_t index) const {
+  Key found = 0;
+  int32_t n = 0;
+  if (index < 0) return 0;
+  walk(false, [&](Key key, const Item&, int) {
+    if (n++ != index) return true;
+    found = key;
+    return false;
+  });
+  return found;
+}
+
+int32_t TreeView::index_of(Key key) const {
+  int32_t found = -1;
+  int32_t n = 0;
+  if (key == 0) return -1;
+  walk(false, [&](Key current, const Item&, int) {
+    if (current == key) {
+      found = n;
+      return false;
+    }
+    ++n;
+    return true;
+  });
+  return found;
+}
+
+bool TreeView::has_children(Key key) const {
+  auto it = items_.find(key);
+  return it != items_.end() && it->second.children.first != 0;
+}
+
+bool TreeView::expanded(Key key) const {
+  auto it = items_.find(key);
+  return it != items_.end() && (it->second.state & TVIS_EXPANDED) != 0;
+}
+
+bool TreeView::set_expanded(Key key, bool expanded) {
+  return expand(expanded ? TVE_EXPAND : TVE_COLLAPSE, key);
+}
+
+void TreeView::render_contents(std::vector<std::string>& lines) const {
+  walk(true, [&](Key key, const Item& item, int depth) {
+    const char* mark = !item.children.first ? ". " : (item.state & TVIS_EXPANDED) ? "- " : "+ ";
+    lines.push_back(std::string(static_cast<size_t>(depth) * 2, ' ') + mark + item.text +
+                    (key == caret_ ? " *" : ""));
+    return true;
+  });
 }
 
 TreeView::Item* TreeView::find(Key key) {
@@ -205,8 +282,11 @@ bool TreeView::select(uintptr_t code, Key key) {
     if (!item) return false;
   }
   if (Item* old = find(caret_)) old->state &= ~static_cast<UINT>(TVIS_SELECTED);
+  const bool changed = caret_ != key;
   caret_ = key;
   if (item) item->state |= TVIS_SELECTED;
+  // The real control tells its parent of every change of the selection, by the program or not.
+  if (changed) notify(WINSHIM_EVENT_SELECTION_CHANGED, index_of(key));
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "image_lists.h"
 #include "window.h"
@@ -16,12 +17,25 @@ class TreeView final : public Window {
   static constexpr std::string_view kClassName = "SysTreeView32";
   std::string_view class_name() const override { return kClassName; }
 
+  using Key = uintptr_t;  // An HTREEITEM's value; 0 is the invisible root.
+
+  // Items by their pre-order index over the whole tree, expanded or not: 0 and -1 when none.
+  Key item_at(int32_t index) const;
+  int32_t index_of(Key key) const;
+
+  bool exists(Key key) const { return items_.count(key) != 0; }
+  bool has_children(Key key) const;
+  bool expanded(Key key) const;
+  bool set_expanded(Key key, bool expanded);
+  // Makes the item (0: none) the selected one, reporting the change as TVM_SELECTITEM does.
+  bool select_item(Key key) { return select(TVGN_CARET, key); }
+
+  void render_contents(std::vector<std::string>& lines) const override;
+
  protected:
   intptr_t handle(uint32_t msg, uintptr_t wparam, intptr_t lparam) override;
 
  private:
-  using Key = uintptr_t;  // An HTREEITEM's value; 0 is the invisible root.
-
   struct Siblings {
     Key first = 0;
     Key last = 0;
@@ -37,6 +51,11 @@ class TreeView final : public Window {
     LPARAM param = 0;
     UINT state = 0;
   };
+
+  // Calls visit(key, item, depth) in pre-order until it returns false; with expanded_only, the
+  // children of collapsed items are left out, as a person does not see them.
+  template <typename F>
+  void walk(bool expanded_only, F&& visit) const;
 
   Item* find(Key key);
   Siblings& children_of(Key parent);

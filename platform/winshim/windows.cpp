@@ -1,14 +1,21 @@
-// Window handles: the C entry points that create, find and destroy controls.
+// Window handles: the C entry points that create windows and send them messages.
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string_view>
-#include <unordered_map>
 
 #include "boundary.h"
+#include "button.h"
 #include "combo_box.h"
+#include "edit.h"
+#include "events.h"
 #include "list_view.h"
+#include "picture_box.h"
+#include "plain_control.h"
+#include "registry.h"
 #include "text.h"
+#include "toolbar.h"
+#include "top_level.h"
 #include "tree_view.h"
 #include "window.h"
 #include "winshim.h"
@@ -16,32 +23,36 @@
 namespace winshim {
 namespace {
 
-struct Registry {
-  std::mutex mutex;  // Held for a whole message too: a window is never destroyed mid-message.
-  std::unordered_map<int32_t, std::unique_ptr<Window>> windows;
-  int32_t last_handle = 0;
-};
+constexpr std::string_view kStatic = "Static";
+constexpr std::string_view kSplitter = "Splitter";
+constexpr std::string_view kShapeBox = "ShapeBox";
+constexpr std::string_view kLine = "Line";
 
-// Never destroyed, so hosts may still destroy windows from their own static destructors.
-Registry& registry() {
-  static Registry* const instance = new Registry;
-  return *instance;
-}
-
-std::unique_ptr<Window> make_window(std::string_view name) {
+// The controls a host may create on their own.
+std::unique_ptr<Window> make_free_standing(std::string_view name) {
   if (equal_ignoring_case(name, TreeView::kClassName)) return std::make_unique<TreeView>();
   if (equal_ignoring_case(name, ListView::kClassName)) return std::make_unique<ListView>();
   if (equal_ignoring_case(name, ComboBox::kClassName)) return std::make_unique<ComboBox>();
   return nullptr;
 }
 
-// Runs `read` on the window under the lock; `fallback` for an unknown window.
-template <typename R, typename F>
-R with_window(int32_t hwnd, R fallback, F&& read) {
+// Every class a module window may hold.
+std::unique_ptr<Window> make_control(std::string_view name) {
+  if (auto w = make_free_standing(name)) return w;
+  if (equal_ignoring_case(name, Edit::kClassName)) return std::make_unique<Edit>();
+  if (equal_ignoring_case(name, Button::kClassName)) return std::make_unique<Button>();
+  if (equal_ignoring_case(name, PictureBox::kClassName)) return std::make_unique<PictureBox>();
+  if (equal_ignoring_case(name, Toolbar::kClassName)) return std::make_unique<Toolbar>();
+  for (std::string_view plain : {kStatic, kSplitter, kShapeBox, kLine}) {
+    if (equal_ignoring_case(name, plain)) return std::make_unique<PlainControl>(plain);
+  }
+  return nullptr;
+}
+
+int32_t add(std::unique_ptr<Window> window, int32_t parent) {
   Registry& r = registry();
   std::lock_guard lock(r.mutex);
-  auto it = r.windows.find(hwnd);
-  return it == r.windows.end() ? fallback : read(*it->second);
+  return r.add(std::move(window), parent);
 }
 
 }  // namespace
@@ -54,30 +65,54 @@ using winshim::with_window;
 int32_t winshim_create_window(const char* class_name) {
   if (!class_name) return 0;
   return guarded(int32_t{0}, [&] {
-    std::unique_ptr<Window> window = winshim::make_window(class_name);
+    std::unique_ptr<Window> window = winshim::make_free_standing(class_name);
     if (!window) return int32_t{0};
-    winshim::Registry& r = winshim::registry();
-    std::lock_guard lock(r.mutex);
-    if (r.last_handle == INT32_MAX) return int32_t{0};  // Handles are never reused.
-    const int32_t hwnd = ++r.last_handle;
-    r.windows.emplace(hwnd, std::move(window));
-    return hwnd;
+    window->set_style(WS_VISIBLE);  // A host's control is on show in the host's window.
+    return winshim::add(std::move(window), 0);
   });
 }
 
-void winshim_destroy_window(int32_t hwnd) {
-  std::unique_ptr<Window> doomed;  // Freed after the lock is released.
-  winshim::Registry& r = winshim::registry();
-  std::lock_guard lock(r.mutex);
-  auto it = r.windows.find(hwnd);
-  if (it == r.windows.end()) return;
-  doomed = std::move(it->second);
-  r.windows.erase(it);
+int32_t winshim_create_top_level(const char* name, const char* caption, int32_t left, int32_t top,
+                                 int32_t width, int32_t height) {
+  return guarded(int32_t{0}, [&] {
+    auto window = std::make_unique<winshim::TopLevel>();
+    window->set_name(winshim::copy_in(name));
+    window->set_text(winshim::copy_in(caption));
+    window->set_rect({left, top, width, height});
+    return winshim::add(std::move(window), 0);
+  });
+}
+
+int32_t winshim_create_child(int32_t parent, const char* class_name, const char* name, int32_t left,
+                             int32_t top, int32_t width, int32_t height, const char* text,
+                             uint32_t style) {
+  if (!class_name || parent == 0) return 0;
+  return guarded(int32_t{0}, [&] {
+    std::unique_ptr<Window> window = winshim::make_control(class_name);
+    if (!window) return int32_t{0};
+    window->set_name(winshim::copy_in(name));
+    window->set_text(winshim::copy_in(text));
+    window->set_style(style);
+    window->set_rect({left, top, width, height});
+    return winshim::add(std::move(window), parent);
+  });
 }
 
 intptr_t winshim_send_message(int32_t hwnd, uint32_t msg, uintptr_t wparam, intptr_t lparam) {
   return guarded(intptr_t{0}, [&] {
-    return with_window(hwnd, intptr_t{0}, [&](Window& w) { return w.send(msg, wparam, lparam); });
+    winshim::Outbox out;
+    intptr_t result = 0;
+    {
+      winshim::Registry& r = winshim::registry();
+      std::lock_guard lock(r.mutex);
+      Window* w = r.find(hwnd);
+      if (!w) return intptr_t{0};
+      result = w->send(msg, wparam, lparam);
+      out.take_notifications(r, hwnd);
+    }
+    // As SendMessageA returns only after the control has notified its parent.
+    out.deliver();
+    return result;
   });
 }
 

@@ -13,6 +13,7 @@
 #include "host_database.h"
 #include "module.h"
 #include "output.h"
+#include "script.h"
 
 namespace refhost {
 namespace {
@@ -131,6 +132,60 @@ void interface_text(const Session& s, const Args&) {
   show("系统接口_取接口信息", s.text0("系统接口_取接口信息"));
 }
 
+// Runs a window export with the script of the last argument (a file) driving its windows.
+template <class Call>
+void scripted(const Args& a, std::size_t script_arg, Call&& call) {
+  Script script(script_arg < a.size() ? read_script(utf8(a[script_arg]))
+                                      : std::vector<std::string>{});
+  script.install();
+  call();
+  script.uninstall();
+  print_journal();
+}
+
+void category_settings(const Session& s, const Args& a) {
+  using Fn =
+      const char* (*)(int32_t, const char*, const char*, const char*, const char*, int32_t,
+                      const char*, const char*, const char*, int32_t, const char*, const char*,
+                      const char*, const char*, const char*, int32_t, const char*, const char*);
+  auto fn = s.module.fn<Fn>("外部接口_类别设置");
+  scripted(a, 2, [&] {
+    // The departments as the demo host keeps them: people belong to a department by number.
+    const std::string result = fn(
+        s.connection, arg(a, 0).c_str(), gbk("设置部门").c_str(),
+        gbk("对部门进行新建、修改、删除的操作").c_str(), gbk("bm_").c_str(), number(a, 1, 0),
+        gbk("删除部门").c_str(), gbk("删除该部门会同时删除以下人员，确定删除吗？").c_str(),
+        "012_004", 1, "personnel_file", gbk("所属部门").c_str(), "", "", "", 1, "043_01", "E001");
+    print_text("外部接口_类别设置", result);
+  });
+}
+
+void people(const Session& s, const Args& a) {
+  using Fn = const char* (*)(int32_t, const char*, const char*, const char*, const char*, int32_t,
+                             int32_t, const char*, const char*, int32_t);
+  auto fn = s.module.fn<Fn>("外部接口_添加人员");
+  scripted(a, 3, [&] {
+    const std::string result = fn(s.connection, "", "", "", "E001", number(a, 0, 1),
+                                  number(a, 1, 0), gbk("选择收件人").c_str(), arg(a, 2).c_str(), 0);
+    print_text("外部接口_添加人员", result);
+  });
+}
+
+void departments(const Session& s, const Args& a) {
+  using Fn = const char* (*)(int32_t, const char*, const char*);
+  auto fn = s.module.fn<Fn>("外部接口_选择部门");
+  scripted(a, 1, [&] {
+    print_text("外部接口_选择部门", fn(s.connection, arg(a, 0).c_str(), gbk("选择部门").c_str()));
+  });
+}
+
+void config_manager(const Session& s, const Args& a) {
+  using Fn = int32_t (*)(int32_t, const char*);
+  auto fn = s.module.fn<Fn>("外部接口_配置项管理");
+  scripted(a, 0,
+           [&] { print_text("外部接口_配置项管理", std::to_string(fn(s.connection, "E001"))); });
+}
+
 struct Command {
   const char* usage;
   std::function<void(const Session&, const Args&)> run;
@@ -152,6 +207,10 @@ const std::map<std::string, Command>& commands() {
         delete_order}},
       {"reason", {"<1 upload|2 download> <code>", transfer_reason}},
       {"lists", {"", fixed_lists}},
+      {"settings", {"<classification> <select 0|1> [script]", category_settings}},
+      {"people", {"<mode 1-6> <single 0|1> <classification> [script]", people}},
+      {"departments", {"<classification> [script]", departments}},
+      {"config-manager", {"[script]", config_manager}},
   };
   return all;
 }

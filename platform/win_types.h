@@ -3,8 +3,9 @@
 #pragma once
 
 #ifdef _WIN32
-#include <commctrl.h>
 #include <windows.h>
+// commctrl.h builds on the types of windows.h.
+#include <commctrl.h>
 #else
 #include <winshim.h>
 #endif

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# A private MariaDB server for tests and demos: its own data folder, a unix socket, no network.
+# A private MariaDB server for tests and demos: its own data folder, a unix socket, and no network
+# unless a TCP port is asked for.
 #   db-server.sh start <dir>   initialise <dir> once, start the server, wait until it answers
+#                              (DB_SERVER_TCP_PORT=<port>: also listen on 127.0.0.1:<port>)
 #   db-server.sh stop <dir>    stop it (and wait)
 #   db-server.sh socket <dir>  print the socket path
 set -euo pipefail
@@ -30,6 +32,13 @@ answers() {
 user_args=()
 [ "$(id -u)" = 0 ] && user_args=(--user=root)
 
+# The socket alone, unless a TCP port is asked for (programs that cannot reach the socket, such
+# as Windows programs under Wine).
+network_args=(--skip-networking)
+if [ -n "${DB_SERVER_TCP_PORT:-}" ]; then
+  network_args=(--bind-address=127.0.0.1 --port="$DB_SERVER_TCP_PORT")
+fi
+
 case "$cmd" in
   socket) echo "$sock" ;;
   start)
@@ -40,7 +49,7 @@ case "$cmd" in
         >"$dir/install.log" 2>&1 || { cat "$dir/install.log" >&2; exit 1; }
     fi
     "$(find_bin mariadbd mysqld)" --no-defaults --datadir="$dir/data" --socket="$sock" \
-      --pid-file="$pidfile" --skip-networking --log-error="$dir/error.log" \
+      --pid-file="$pidfile" "${network_args[@]}" --log-error="$dir/error.log" \
       --character-set-server=gbk --collation-server=gbk_chinese_ci \
       --innodb-buffer-pool-size=128M --innodb-log-file-size=48M --max-connections=200 \
       --skip-log-bin "${user_args[@]}" >/dev/null 2>&1 &

@@ -1,0 +1,53 @@
+// Host libraries on Windows: "<base>.dll" through the loader's standard search (the host's folder
+// first), functions by the exact bytes of their GBK names.
+#include <windows.h>
+
+#include <string>
+
+#include "platform/platform.h"
+#include "platform/win32/process_state.h"
+
+namespace platform {
+namespace {
+
+std::string g_load_error;
+
+std::string describe(const std::string& file, DWORD code) {
+  char text[256] = {};
+  const DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                 nullptr, code, 0, text, sizeof text, nullptr);
+  std::string out = file + ": error " + std::to_string(code);
+  if (n > 0) {
+    std::string message(text, n);
+    while (!message.empty() && (message.back() == '\n' || message.back() == '\r')) {
+      message.pop_back();
+    }
+    out += ": " + message;
+  }
+  return out;
+}
+
+}  // namespace
+
+void* open_library(const char* base_name) {
+  const std::string file = std::string(base_name) + ".dll";
+  HMODULE library = LoadLibraryA(file.c_str());
+  if (library == nullptr) g_load_error = describe(file, GetLastError());
+  return reinterpret_cast<void*>(library);
+}
+
+void* library_symbol(void* library, const char* name) {
+  if (library == nullptr) return nullptr;
+  return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(library), name));
+}
+
+void close_library(void* library) {
+  // At process exit the loader unloads everything itself, in an order of its own.
+  if (library != nullptr && !win32::process_terminating()) {
+    FreeLibrary(static_cast<HMODULE>(library));
+  }
+}
+
+const char* library_error() { return g_load_error.c_str(); }
+
+}  // namespace platform

@@ -1,0 +1,111 @@
+// The client-library functions on Windows come from the host's own libmysql.dll or
+// libmariadb.dll, the library its connections belong to: taken from the process when it is
+// already loaded, loaded by name otherwise, and resolved by name at first use. Without it every
+// statement fails; that is reported once.
+#include "platform/mysql_client.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+#include "platform/win32/process_state.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* kLibraries[] = {"libmysql.dll", "libmariadb.dll"};
+
+// A counted reference to the client library, released when the module is unloaded.
+HMODULE take_library() {
+  for (const char* name : kLibraries) {
+    HMODULE library = nullptr;
+    if (GetModuleHandleExA(0, name, &library) && library != nullptr) return library;
+  }
+  for (const char* name : kLibraries) {
+    if (HMODULE library = LoadLibraryA(name)) return library;
+  }
+  return nullptr;
+}
+
+void report(const std::string& what) {
+  const std::string line = "duoyong: " + what + "; every statement fails\n";
+  std::fputs(line.c_str(), stderr);
+  std::fflush(stderr);
+  OutputDebugStringA(line.c_str());
+}
+
+// MariaDB's accessor of connection values; Oracle's libmysql.dll has none for the server status.
+decltype(&mariadb_get_info) g_get_info = nullptr;
+
+unsigned int server_status(MYSQL* mysql) {
+  unsigned int status = 0;
+  g_get_info(mysql, MARIADB_CONNECTION_SERVER_STATUS, &status);
+  return status;
+}
+
+template <class Fn>
+Fn symbol(HMODULE library, const char* name) {
+  return reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(library, name)));
+}
+
+template <class Fn>
+void require(HMODULE library, const char* name, Fn& fn, std::string& missing) {
+  fn = symbol<Fn>(library, name);
+  if (fn == nullptr && missing.empty()) missing = name;
+}
+
+class ClientLibrary {
+ public:
+  ClientLibrary() {
+    library_ = take_library();
+    if (library_ == nullptr) {
+      report("no MySQL client library (libmysql.dll or libmariadb.dll) in the process");
+      return;
+    }
+    std::string missing;
+    MysqlClient c{};
+    require(library_, "mysql_real_query", c.real_query, missing);
+    require(library_, "mysql_store_result", c.store_result, missing);
+    require(library_, "mysql_field_count", c.field_count, missing);
+    require(library_, "mysql_num_rows", c.num_rows, missing);
+    require(library_, "mysql_num_fields", c.num_fields, missing);
+    require(library_, "mysql_fetch_field_direct", c.fetch_field_direct, missing);
+    require(library_, "mysql_data_seek", c.data_seek, missing);
+    require(library_, "mysql_fetch_row", c.fetch_row, missing);
+    require(library_, "mysql_fetch_lengths", c.fetch_lengths, missing);
+    require(library_, "mysql_free_result", c.free_result, missing);
+    require(library_, "mysql_error", c.error, missing);
+    require(library_, "mysql_character_set_name", c.character_set_name, missing);
+    require(library_, "mysql_next_result", c.next_result, missing);
+    if (!missing.empty()) {
+      report("the MySQL client library lacks " + missing);
+      return;
+    }
+    g_get_info = symbol<decltype(g_get_info)>(library_, "mariadb_get_info");
+    if (g_get_info != nullptr) c.server_status = server_status;
+    client_ = c;
+    complete_ = true;
+  }
+  ClientLibrary(const ClientLibrary&) = delete;
+  ClientLibrary& operator=(const ClientLibrary&) = delete;
+  ~ClientLibrary() {
+    if (library_ != nullptr && !win32::process_terminating()) FreeLibrary(library_);
+  }
+
+  const MysqlClient* client() const { return complete_ ? &client_ : nullptr; }
+
+ private:
+  HMODULE library_ = nullptr;
+  MysqlClient client_{};
+  bool complete_ = false;
+};
+
+}  // namespace
+
+const MysqlClient* mysql_client() {
+  static const ClientLibrary library;
+  return library.client();
+}
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+// Deleting a category with its sub-categories and, through 窗口_删除确认, the records filed
+// under them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace category_ui {
+
+// Deletes the category with this row id, shown as the selected item of the tree: after a
+// question when nothing else uses it, through 窗口_删除确认 when records do and the host allows
+// it (trace "001_043_2001_016").
+void 子程序_删除类别(int32_t id, int32_t 树);
+
+// Deletes every collected category of the current classification in one host transaction on
+// personmanage_sort; true when every statement succeeded (trace "001_043_2001_019").
+bool 子程序_执行删除类别();
+
+// Logs a deletion's outcome: "00005" committed, "00006" rolled back, with the table names.
+void 记录删除结果(const char* 代码, const std::string& 表名);
+
+}  // namespace category_ui

@@ -1,0 +1,131 @@
+#include "category_ui/edit_handlers.h"
+
+#include <string>
+
+#include "category_ui/category_state.h"
+#include "category_ui/edit_window.h"
+#include "category_ui/handler_guard.h"
+#include "category_ui/icon_list.h"
+#include "category_ui/window_themes.h"
+#include "db/query.h"
+#include "db/sql.h"
+#include "host/image_group.h"
+#include "host/korlan.h"
+#include "host/tinsa.h"
+
+namespace category_ui {
+namespace {
+
+// Add mode: the parent row into 全局_类别记录; false when it cannot be read.
+bool 读父类别(ui::Form& 窗口) {
+  const int32_t connection = 当前连接();
+  db::Sql sql(connection);
+  sql.lit("select `类别名称`,`修改编号`,`类别编号` from personmanage_sort where `id`='")
+      .num(设置状态().全局_父类别id)
+      .lit("'");
+  db::QueryResult parent = db::query(connection, sql.str());
+  if (!parent.has_rows()) return false;
+  auto& record = frame::状态().全局_类别记录;
+  record = {};
+  record.类别名称 = parent.rows.text("类别名称");
+  record.修改编号 = parent.rows.text("修改编号");
+  record.类别编号 = parent.rows.text("类别编号");
+  窗口.set_text("编辑框_说明",
+                "父类别编号为：“" + record.修改编号 + "” 父项名为：“" + record.类别名称 + "”");
+  窗口.set_caption("添加类别");
+  窗口.set_text("超级按钮_确定", "添加类别");
+  窗口.focus("编辑框_修改编号");
+  return true;
+}
+
+// Modify mode: the row into 全局_类别记录 and the fields; false when it cannot be read.
+bool 读类别(ui::Form& 窗口) {
+  const int32_t connection = 当前连接();
+  db::Sql sql(connection);
+  sql.lit("select * from personmanage_sort where `id`='").num(设置状态().全局_类别id).lit("'");
+  db::QueryResult row = db::query(connection, sql.str());
+  if (!row.has_rows()) return false;
+  auto& record = frame::状态().全局_类别记录;
+  record = {};
+  record.类别名称 = row.rows.text("类别名称");
+  record.类别备注 = row.rows.text("类别备注");
+  record.修改编号 = row.rows.text("修改编号");
+  record.图标索引 = row.rows.integer("图标索引");
+  窗口.set_caption("修改类别");
+  窗口.set_text("超级按钮_确定", "修改类别");
+  窗口.focus("编辑框_修改编号");
+  窗口.set_text("编辑框_修改编号", record.修改编号);
+  窗口.set_text("编辑框_名称", record.类别名称);
+  窗口.set_text("编辑框_备注", record.类别备注);
+  窗口.set_text("编辑框_图标", std::to_string(record.图标索引));
+  窗口.set_picture("图片框1", host::外部接口_界面色_取树型框小图片图片组(), record.图标索引);
+  窗口.set_text("编辑框_说明",
+                "类别编号为：“" + record.修改编号 + "” 项名为：“" + record.类别名称 + "”");
+  return true;
+}
+
+}  // namespace
+
+const ui::Handlers& 窗口_类别编辑_处理() {
+  static const ui::Handlers handlers = [] {
+    const auto plain = [](void (*routine)(ui::Form&)) {
+      return 守护([routine](ui::Form& w, const ui::EventArgs&) { routine(w); });
+    };
+    ui::Handlers h;
+    h.on(ui::Event::created, plain(窗口_类别编辑_创建完毕));
+    h.on("超级按钮_选择", ui::Event::clicked, plain(超级按钮_选择_被单击));
+    h.on(kIconList, ui::Event::row_picked,
+         守护([](ui::Form& w, const ui::EventArgs& e) { 超级列表框1_被选择(w, e.index); }));
+    h.on(kIconList, ui::Event::focus_lost, plain(超级列表框1_失去焦点));
+    h.on("超级按钮_取消", ui::Event::clicked, plain(超级按钮_取消_被单击));
+    h.on("超级按钮_确定", ui::Event::clicked, plain(超级按钮_确定_被单击));
+    return h;
+  }();
+  return handlers;
+}
+
+void 窗口_类别编辑_创建完毕(ui::Form& 窗口) {
+  报告("001_043_2004_001");
+  const int32_t mode = 设置状态().全局_编辑方式;
+  const bool loaded = mode == 1 ? 读父类别(窗口) : mode == 2 && 读类别(窗口);
+  if (!loaded) {
+    host::外部接口_信息框(当前连接(), "001_043_00026", "");
+    窗口.close();
+    return;
+  }
+  子程序_界面色_类别编辑(窗口);
+  窗口.set_selection_start("编辑框_修改编号",
+                           static_cast<int32_t>(窗口.text("编辑框_修改编号").size()));
+  const std::string group = host::外部接口_界面色_取树型框小图片图片组();
+  窗口.set_image_list(kIconList, group);
+  图标列表_加入(窗口.handle(kIconList), host::载入图片组(group).图片数);
+}
+
+void 超级按钮_选择_被单击(ui::Form& 窗口) {
+  报告("001_043_2004_007");
+  窗口.set_visible(kIconList, true);
+  窗口.focus(kIconList);
+  图标列表_置当前行(窗口.handle(kIconList), 0);
+}
+
+void 超级列表框1_被选择(ui::Form& 窗口, int32_t 行) {
+  报告("001_043_2004_008");
+  const int32_t list = 窗口.handle(kIconList);
+  const int32_t row = 行 >= 0 ? 行 : 图标列表_当前行(list);
+  if (row < 0) return;
+  窗口.set_text("编辑框_图标", 图标列表_行标题(list, row));
+  窗口.set_visible(kIconList, false);
+  窗口.set_picture("图片框1", host::外部接口_界面色_取树型框小图片图片组(), row);
+  窗口.focus("编辑框_备注");
+}
+
+void 超级列表框1_失去焦点(ui::Form& 窗口) {
+  if (窗口.visible(kIconList)) 窗口.set_visible(kIconList, false);
+}
+
+void 超级按钮_取消_被单击(ui::Form& 窗口) {
+  报告("001_043_2004_005");
+  窗口.close();
+}
+
+}  // namespace category_ui

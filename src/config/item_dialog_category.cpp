@@ -1,0 +1,37 @@
+// 选择类别 of 窗口_配置项编辑.
+#include <string_view>
+#include <vector>
+
+#include "config/category_window_call.h"
+#include "config/item_dialog.h"
+#include "frame/module_state.h"
+
+namespace config {
+namespace {
+
+std::vector<std::string> split(std::string_view text) {
+  std::vector<std::string> parts;
+  if (text.empty()) return parts;
+  size_t start = 0;
+  for (size_t comma = text.find(','); comma != std::string_view::npos;
+       comma = text.find(',', start)) {
+    parts.emplace_back(text.substr(start, comma - start));
+    start = comma + 1;
+  }
+  parts.emplace_back(text.substr(start));
+  return parts;
+}
+
+}  // namespace
+
+void 子程序_选择类别(ui::Form& 窗口) {
+  const std::vector<std::string> picked =
+      split(category_ui::外部接口_类别设置(子程序_配置类别参数(true)));
+  // Number and name; anything else is no pick (the window closed without one) or a name
+  // holding "," that cannot be told from its number.
+  if (picked.size() != 2) return;
+  窗口.set_text("编辑框_类别编号", picked[1]);
+  frame::状态().全局_配置类别编号 = picked[0];
+}
+
+}  // namespace config

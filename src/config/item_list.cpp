@@ -1,0 +1,72 @@
+// 子程序_读配置项列表: the items of the selected configuration category and its branch.
+#include <string_view>
+
+#include "category/category_lookup.h"
+#include "config/manager_routines.h"
+#include "config/manager_window.h"
+#include "config/native_tree.h"
+#include "db/query.h"
+#include "db/sql.h"
+#include "frame/module_state.h"
+#include "host/korlan.h"
+#include "pager/pager_objects.h"
+
+namespace config {
+namespace {
+
+std::vector<std::string> numbers_of(std::string_view joined) {
+  std::vector<std::string> numbers;
+  size_t start = 0;
+  while (start <= joined.size()) {
+    size_t end = joined.find(',', start);
+    if (end == std::string_view::npos) end = joined.size();
+    // The list ends in a comma: empty entries are no numbers.
+    if (end > start) numbers.emplace_back(joined.substr(start, end - start));
+    start = end + 1;
+  }
+  return numbers;
+}
+
+}  // namespace
+
+std::string 子程序_配置项列表语句(int32_t 连接, const std::vector<std::string>& 类别编号) {
+  db::Sql sql(连接);
+  sql.lit("select * from pz where ");
+  if (类别编号.empty()) return sql.lit("1=0").str();
+  for (size_t i = 0; i < 类别编号.size(); ++i) {
+    if (i > 0) sql.lit(" or ");
+    sql.lit("`类别编号`='").q(类别编号[i]).lit("'");
+  }
+  return sql.str();
+}
+
+void 子程序_读配置项列表(ui::Form& 窗口) {
+  const frame::模块状态& state = frame::状态();
+  const int32_t c = state.全局_Mysql句柄;
+  const int32_t K = 子程序_取选中项数值(窗口.handle(kTree));
+
+  db::Sql lookup(c);
+  lookup.lit("select `类别编号`,`id` from personmanage_sort where `id`=").num(K);
+  std::string number;
+  {
+    db::QueryResult r = db::query(c, lookup.str());
+    if (!r.has_rows()) {
+      host::外部接口_信息框(c, "001_043_00010", host::外部接口_取mysql错误(c));
+      return;
+    }
+    number = r.rows.text("类别编号");
+  }
+  if (number.empty()) {
+    host::外部接口_信息框(c, "001_043_00011", "");
+    return;
+  }
+
+  const std::string branch =
+      category::外部接口_取类别编号(c, "personmanage_sort", number, kConfigClassification);
+  const std::string statement = 子程序_配置项列表语句(c, numbers_of(branch));
+  if (pager::类_分页* p = pager::分页对象(kManagerWindow)) {
+    p->方法_查询(c, state.全局_配置方案编号, statement, 1, state.全局_员工编号);
+  }
+}
+
+}  // namespace config

@@ -1,0 +1,58 @@
+#include "pager/pager_bar.h"
+
+#include "pager/pager_objects.h"
+
+namespace pager {
+namespace {
+
+constexpr const char* kButtons[] = {"超级按钮_首页", "超级按钮_上页", "超级按钮_下页",
+                                    "超级按钮_尾页"};
+constexpr const char* kLabels[] = {"标签_跳到", "标签_位置", "标签_页", "标签_本页", "标签_行"};
+
+}  // namespace
+
+std::vector<ui::Control> 分页栏控件(const char* 外形框, const char* 页标签文本) {
+  constexpr uint32_t kPagerButton = ui::kSongFont | ui::kHandCursor;
+  return {
+      {"超级按钮_首页", ui::Kind::button, 1, 3, 31, 20, "首页", 外形框, kPagerButton},
+      {"超级按钮_上页", ui::Kind::button, 33, 3, 31, 20, "上页", 外形框, kPagerButton},
+      {"超级按钮_下页", ui::Kind::button, 65, 3, 31, 20, "下页", 外形框, kPagerButton},
+      {"超级按钮_尾页", ui::Kind::button, 97, 3, 31, 20, "尾页", 外形框, kPagerButton},
+      {"标签_跳到", ui::Kind::label, 136, 7, 30, 12, "跳到：", 外形框},
+      {"组合框_跳到", ui::Kind::combo, 168, 2, 48, 20, "", 外形框},
+      {"标签_位置", ui::Kind::label, 242, 6, 39, 12, "位置：", 外形框},
+      {"标签_页", ui::Kind::label, 275, 6, 54, 12, 页标签文本, 外形框},
+      {"标签_本页", ui::Kind::label, 357, 6, 32, 12, "本页：", 外形框},
+      {"标签_行", ui::Kind::label, 391, 6, 25, 12, "1050", 外形框},
+  };
+}
+
+bool 绑定分页栏(类_分页& 分页, ui::Form& 窗口, const std::string& 列表) {
+  const auto ref = [&窗口](const std::string& name) { return 控件引用{&窗口, name}; };
+  return 分页.方法_绑定(ref("超级按钮_首页"), ref("超级按钮_尾页"), ref("超级按钮_上页"),
+                        ref("超级按钮_下页"), ref("组合框_跳到"), ref("标签_行"), ref("标签_页"),
+                        ref(列表));
+}
+
+void 分页栏_设背景色(ui::Form& 窗口, uint32_t 颜色) {
+  for (const char* label : kLabels) 窗口.set_control_background(label, 颜色);
+  for (const char* button : kButtons) 窗口.set_control_background(button, 颜色);
+}
+
+void 接上分页按钮(ui::Handlers& 处理, const std::string& 窗口名) {
+  const auto move = [窗口名](void (类_分页::*method)()) {
+    return [窗口名, method](ui::Form&, const ui::EventArgs&) noexcept {
+      try {
+        if (类_分页* p = 分页对象(窗口名)) (p->*method)();
+      } catch (...) {
+        // A failure inside a move leaves the bar as it was; nothing escapes into the toolkit.
+      }
+    };
+  };
+  处理.on("超级按钮_上页", ui::Event::clicked, move(&类_分页::方法_上页));
+  处理.on("超级按钮_下页", ui::Event::clicked, move(&类_分页::方法_下页));
+  处理.on("超级按钮_尾页", ui::Event::clicked, move(&类_分页::方法_尾页));
+  处理.on("组合框_跳到", ui::Event::selection_changed, move(&类_分页::方法_跳页));
+}
+
+}  // namespace pager

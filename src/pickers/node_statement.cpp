@@ -1,0 +1,137 @@
+#include "pickers/node_statement.h"
+
+#include "db/query.h"
+#include "db/sql.h"
+#include "db/statement_log.h"
+#include "frame/module_state.h"
+#include "host/brisem.h"
+#include "pickers/descendants.h"
+#include "pickers/tree_control.h"
+
+namespace pickers {
+namespace {
+
+bool personnel_mode(int32_t mode) { return mode != 4 && mode != 5 && mode != 6; }
+
+节点语句 statement(const db::Sql& sql) { return {语句种类::有语句, sql.str()}; }
+
+// The start of a statement that lists what lies below a category: customers in mode 6, the
+// categories themselves otherwise.
+void begin_below(db::Sql& sql, int32_t mode) {
+  if (mode == 6) {
+    sql.lit("select * from kh_xx  where ");
+  } else {
+    sql.lit("select * from personmanage_sort  where ");
+  }
+}
+
+// A category listed by itself: the statement of a department without sub-departments when
+// departments are picked.
+节点语句 category_itself(int32_t C, const std::string& number) {
+  db::Sql sql(C);
+  sql.lit("select * from personmanage_sort  where `类别编号`='").q(number).lit("' ");
+  return statement(sql);
+}
+
+节点语句 customers_of(int32_t C, const std::string& number) {
+  db::Sql sql(C);
+  sql.lit("select * from kh_xx where `客户类别`='").q(number).lit("'");
+  return statement(sql);
+}
+
+// Modes 4 and 6 list what lies below a top-level category; one without sub-categories lists
+// itself (mode 4) or its own customers (mode 6), since an empty condition breaks the statement.
+节点语句 below_top_level(int32_t C, int32_t mode, int32_t V) {
+  const std::string number = 子程序_取选中类别编号(V);
+  子程序_收集下级编号(number);
+  db::Sql sql(C);
+  begin_below(sql, mode);
+  if (子程序_生成下级条件(sql, false)) return statement(sql);
+  return mode == 6 ? customers_of(C, number) : category_itself(C, number);
+}
+
+节点语句 top_level(int32_t C, int32_t H, int32_t V) {
+  const auto& state = frame::状态();
+  const int32_t mode = state.全局_标记;
+  db::Sql sql(C);
+  if (mode == 5) {
+    sql.lit("select * from dq_type  where `省名`='").q(子程序_取选中省名(H)).lit("'");
+    return statement(sql);
+  }
+  if (mode == 4 || mode == 6) return below_top_level(C, mode, V);
+  if (!state.全局_选部门) {
+    sql.lit("select * from personnel_file");
+  } else {
+    sql.lit("select * from personmanage_sort where `分类项`='").q(state.全局_分类项).lit("'");
+  }
+  return statement(sql);
+}
+
+节点语句 with_children(int32_t C, const std::string& number) {
+  const auto& state = frame::状态();
+  const int32_t mode = state.全局_标记;
+  if (mode == 5) return {};
+  子程序_收集下级编号(number);
+  db::Sql sql(C);
+  if (personnel_mode(mode) && !state.全局_选部门) {
+    sql.lit("select * from personnel_file  where ");
+    if (!子程序_生成下级条件(sql, true)) return {语句种类::停止, {}};
+    sql.lit("`所属部门`='").q(number).lit("'");
+    return statement(sql);
+  }
+  begin_below(sql, mode);
+  if (!子程序_生成下级条件(sql, false)) return {语句种类::停止, {}};
+  return statement(sql);
+}
+
+节点语句 leaf(int32_t C, const std::string& number) {
+  const auto& state = frame::状态();
+  const int32_t mode = state.全局_标记;
+  if (mode == 5) return {};
+  if (mode == 6) return customers_of(C, number);
+  if (personnel_mode(mode) && !state.全局_选部门) {
+    db::Sql sql(C);
+    sql.lit("select * from personnel_file where `所属部门`='").q(number).lit("'");
+    return statement(sql);
+  }
+  return category_itself(C, number);
+}
+
+}  // namespace
+
+std::string 子程序_取选中类别编号(int32_t V) {
+  const auto& state = frame::状态();
+  const int32_t C = state.全局_Mysql句柄;
+  host::trace("001_043_2001_006", state.全局_员工编号);
+  db::Sql sql(C);
+  sql.lit("select * from  personmanage_sort  where `id`='")
+      .num(V)
+      .lit("' and `分类项`='")
+      .q(state.全局_分类项)
+      .lit("'");
+  db::log_statement(C, state.全局_员工编号, "personmanage_sort", sql.str());
+  const db::QueryResult found = db::query(C, sql.str());
+  return found.has_rows() ? found.rows.text("类别编号") : std::string();
+}
+
+std::string 子程序_取选中省名(int32_t H) {
+  const int32_t V = tree::value(H, tree::selected(H));
+  if (V == 0) return {};
+  db::Sql sql(frame::状态().全局_Mysql句柄);
+  sql.lit("select * from dq_type where `id`='").num(V).lit("'");
+  const db::QueryResult found = db::query(frame::状态().全局_Mysql句柄, sql.str());
+  return found.has_rows() ? found.rows.text("省名") : std::string();
+}
+
+节点语句 子程序_生成节点语句(int32_t H, HTREEITEM S) {
+  if (S == nullptr) return {};
+  const int32_t C = frame::状态().全局_Mysql句柄;
+  const int32_t V = tree::value(H, S);
+  if (tree::parent(H, S) == nullptr) return top_level(C, H, V);
+  const std::string number = 子程序_取选中类别编号(V);
+  if (number.empty()) return {};
+  if (tree::first_child(H, S) != nullptr) return with_children(C, number);
+  return leaf(C, number);
+}
+
+}  // namespace pickers

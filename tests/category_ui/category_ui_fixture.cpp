@@ -1,0 +1,332 @@
+#include "category_ui_fixture.h"
+
+#include <host_journal.h>
+
+#include <algorithm>
+#include <sstream>
+
+namespace catui {
+namespace {
+
+using SettingsFn = const char* (*)(int32_t, const char*, const char*, const char*, const char*,
+                                   int32_t, const char*, const char*, const char*, int32_t,
+                                   const char*, const char*, const char*, const char*, const char*,
+                                   int32_t, const char*, const char*);
+
+constexpr const char* kModuleVersion = "2.0.00.07.0123";
+constexpr const char* kPagerVersion = "2.0.00.06.1127";
+
+HTREEITEM next(int32_t tree, UINT code, HTREEITEM item) {
+  return reinterpret_cast<HTREEITEM>(
+      winshim_send_message(tree, TVM_GETNEXTITEM, code, reinterpret_cast<intptr_t>(item)));
+}
+
+std::string item_text(int32_t tree, HTREEITEM item) {
+  char buffer[256] = {};
+  TVITEMA read{};
+  read.mask = TVIF_HANDLE | TVIF_TEXT;
+  read.hItem = item;
+  read.pszText = buffer;
+  read.cchTextMax = sizeof buffer;
+  winshim_send_message(tree, TVM_GETITEMA, 0, reinterpret_cast<intptr_t>(&read));
+  return buffer;
+}
+
+void walk(int32_t tree, HTREEITEM item, int depth, std::vector<std::string>& lines,
+          std::vector<std::string>* plain) {
+  for (; item != nullptr; item = next(tree, TVGN_NEXT, item)) {
+    const std::string t = item_text(tree, item);
+    lines.push_back(std::string(static_cast<size_t>(depth) * 2, ' ') + t);
+    if (plain != nullptr) plain->push_back(t);
+    walk(tree, next(tree, TVGN_CHILD, item), depth + 1, lines, plain);
+  }
+}
+
+std::string arg(const dytest::Call& call, size_t i) {
+  return i < call.args.size() ? call.args[i] : "?";
+}
+
+}  // namespace
+
+ModalWindows::ModalWindows() { winshim_set_modal_handler(&ModalWindows::on_modal, this); }
+ModalWindows::~ModalWindows() { winshim_set_modal_handler(nullptr, nullptr); }
+
+void ModalWindows::then(const std::string& name, Script script) {
+  scripts_[name].push_back(std::move(script));
+}
+
+void ModalWindows::on_modal(void* self, int32_t window, const char* name) {
+  auto* windows = static_cast<ModalWindows*>(self);
+  const std::string window_name = name != nullptr ? name : "";
+  windows->opened_.push_back(window_name);
+  auto& queue = windows->scripts_[window_name];
+  if (queue.empty()) return;
+  Script script = std::move(queue.front());
+  queue.pop_front();
+  script(window);
+}
+
+int32_t control(int32_t window, const char* name) {
+  const int32_t hwnd = winshim_find_control(window, name);
+  EXPECT_NE(hwnd, 0) << "no control " << dytest::utf8(name);
+  return hwnd;
+}
+
+std::string text(int32_t hwnd) {
+  std::string buffer(static_cast<size_t>(winshim_get_text_length(hwnd)) + 1, '\0');
+  buffer.resize(static_cast<size_t>(
+      winshim_get_text(hwnd, buffer.data(), static_cast<int32_t>(buffer.size()))));
+  return buffer;
+}
+
+std::string text(int32_t window, const char* name) { return text(control(window, name)); }
+
+void type(int32_t window, const char* edit, const std::string& value) {
+  winshim_set_text(control(window, edit), value.c_str());
+}
+
+void click(int32_t window, const char* button) { winshim_click(control(window, button)); }
+
+bool enabled(int32_t window, const char* name) {
+  return winshim_is_enabled(control(window, name)) != 0;
+}
+
+bool visible(int32_t window, const char* name) {
+  return winshim_is_visible(control(window, name)) != 0;
+}
+
+std::vector<std::string> tree_lines(int32_t tree) {
+  std::vector<std::string> lines;
+  walk(tree, next(tree, TVGN_ROOT, nullptr), 0, lines, nullptr);
+  return lines;
+}
+
+int32_t tree_index(int32_t tree, const std::string& item_text) {
+  std::vector<std::string> lines, plain;
+  walk(tree, next(tree, TVGN_ROOT, nullptr), 0, lines, &plain);
+  const auto found = std::find(plain.begin(), plain.end(), item_text);
+  EXPECT_NE(found, plain.end()) << "no tree item " << dytest::utf8(item_text);
+  return found == plain.end() ? -1 : static_cast<int32_t>(found - plain.begin());
+}
+
+void select_item(int32_t window, const std::string& item_text) {
+  const int32_t tree = control(window, "树型框_类别");
+  winshim_tree_select(tree, tree_index(tree, item_text));
+}
+
+std::vector<std::string> list_rows(int32_t list) {
+  std::vector<std::string> rows;
+  const auto count = winshim_send_message(list, LVM_GETITEMCOUNT, 0, 0);
+  int columns = 0;
+  for (;; ++columns) {
+    LVCOLUMNA column{};
+    column.mask = LVCF_WIDTH;
+    if (winshim_send_message(list, LVM_GETCOLUMNA, static_cast<uintptr_t>(columns),
+                             reinterpret_cast<intptr_t>(&column)) == 0) {
+      break;
+    }
+  }
+  for (int32_t row = 0; row < count; ++row) {
+    std::string joined;
+    for (int sub = 0; sub < std::max(columns, 1); ++sub) {
+      char buffer[256] = {};
+      LVITEMA cell{};
+      cell.iSubItem = sub;
+      cell.pszText = buffer;
+      cell.cchTextMax = sizeof buffer;
+      winshim_send_message(list, LVM_GETITEMTEXTA, static_cast<uintptr_t>(row),
+                           reinterpret_cast<intptr_t>(&cell));
+      joined += (sub == 0 ? "" : "|") + std::string(buffer);
+    }
+    rows.push_back(joined);
+  }
+  return rows;
+}
+
+std::vector<intptr_t> list_values(int32_t list) {
+  std::vector<intptr_t> values;
+  const auto count = winshim_send_message(list, LVM_GETITEMCOUNT, 0, 0);
+  for (int32_t row = 0; row < count; ++row) {
+    LVITEMA item{};
+    item.mask = LVIF_PARAM;
+    item.iItem = row;
+    winshim_send_message(list, LVM_GETITEMA, 0, reinterpret_cast<intptr_t>(&item));
+    values.push_back(item.lParam);
+  }
+  return values;
+}
+
+std::vector<std::string> combo_entries(int32_t combo) {
+  std::vector<std::string> entries;
+  const auto count = winshim_send_message(combo, CB_GETCOUNT, 0, 0);
+  for (int32_t i = 0; i < count; ++i) {
+    std::string buffer(static_cast<size_t>(winshim_send_message(combo, CB_GETLBTEXTLEN,
+                                                                static_cast<uintptr_t>(i), 0)) +
+                           1,
+                       '\0');
+    winshim_send_message(combo, CB_GETLBTEXT, static_cast<uintptr_t>(i),
+                         reinterpret_cast<intptr_t>(buffer.data()));
+    entries.emplace_back(buffer.c_str());
+  }
+  return entries;
+}
+
+std::string line(const dytest::Call& call) {
+  const std::string& kind = call.kind;
+  if (kind == "trace") {
+    const std::string who = arg(call, 1), version = arg(call, 2);
+    if (who == kEmployee && version == kModuleVersion) return "trace " + arg(call, 0);
+    if (who == "ec_Korlan" && version == kPagerVersion) return "pager " + arg(call, 0);
+    return "trace " + arg(call, 0) + " " + who + " " + version;
+  }
+  if (kind == "log") {
+    const std::string module = arg(call, 2) == "043" ? "" : " module " + arg(call, 2);
+    const std::string who = arg(call, 1) == kEmployee ? "" : " by " + arg(call, 1);
+    return "log " + arg(call, 3) + " " + arg(call, 4) + module + who;
+  }
+  if (kind == "message") {
+    return "message " + arg(call, 1) + (arg(call, 2).empty() ? "" : " | " + arg(call, 2));
+  }
+  if (kind == "begin" || kind == "commit" || kind == "rollback") return kind + " " + arg(call, 1);
+  if (kind == "permissions") return "permissions " + arg(call, 2);
+  if (kind == "has_permission") return "has_permission " + arg(call, 1) + " " + arg(call, 2);
+  if (kind == "default_scheme") return "default_scheme " + arg(call, 1);
+  if (kind == "fill") {
+    return "fill " + arg(call, 2) + " " + arg(call, 4) + " " + arg(call, 5) + " " + arg(call, 3);
+  }
+  if (kind == "count") return "count " + arg(call, 2);
+  if (kind == "mysql_error") return "mysql_error";
+  std::string out = kind;
+  for (const auto& a : call.args) out += " " + a;
+  return out;
+}
+
+std::vector<std::string> journal_lines() {
+  std::vector<std::string> lines;
+  for (const dytest::Call& call : dytest::journal()) lines.push_back(line(call));
+  return lines;
+}
+
+void expect_journal(const std::vector<std::string>& expected) {
+  const std::vector<std::string> actual = journal_lines();
+  if (actual == expected) return;
+  std::ostringstream shown;
+  const size_t n = std::max(actual.size(), expected.size());
+  for (size_t i = 0; i < n; ++i) {
+    const std::string a = i < actual.size() ? dytest::utf8(actual[i]) : "(none)";
+    const std::string e = i < expected.size() ? dytest::utf8(expected[i]) : "(none)";
+    shown << (a == e ? "   " : "!! ") << i << "  " << a;
+    if (a != e) shown << "\n      expected: " << e;
+    shown << "\n";
+  }
+  ADD_FAILURE() << "journal differs:\n" << shown.str();
+}
+
+Lines operator+(Lines a, const Lines& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+Lines refill() { return {"trace 001_043_2001_024 外部接口_读类别到树 2.0.00.07.0123"}; }
+
+Lines opening() {
+  return Lines{"permissions 043_01", "trace 001_043_2003_001"} + refill() +
+         Lines{"trace 001_043_2003_002", "trace 001_043_2001_001", "trace 001_043_2001_001",
+               "trace 001_043_2001_001"};
+}
+
+Lines closing() { return {"trace 001_043_2003_010"}; }
+
+Lines command(const char* location, const char* code) {
+  return {std::string("trace ") + location, std::string("has_permission ") + code + " 1"};
+}
+
+Lines edit_theme() {
+  return {"trace 001_043_2004_002", "trace 001_043_2001_001", "trace 001_043_2001_001",
+          "trace 001_043_2001_001"};
+}
+
+Lines delete_theme() { return {"trace 001_043_2006_002", "trace 001_043_2001_001"}; }
+
+CategoryUi::CategoryUi() {
+  dytest::clear_journal();
+  host_journal_clear_answers();
+  db_.exec(
+      "insert into personmanage_sort (`id`,`类别编号`,`类别名称`,`上级编号`,`分类项`,`图标索引`,"
+      "`修改编号`) values "
+      "(1,'rzbl_1','工作日志','0','日志类别',1,'1'),"
+      "(2,'rzbl_2','会议记录','rzbl_1','日志类别',2,'101'),"
+      "(3,'rzbl_3','周会','rzbl_2','日志类别',3,'10101'),"
+      "(4,'rzbl_4','出差','rzbl_1','日志类别',2,'102')");
+  db_.exec(
+      "create table rz (`id` int not null auto_increment primary key, `标题` varchar(100) not null "
+      "default '', `类别编号` varchar(100) not null default '', `编号` varchar(100) not null "
+      "default '') engine=InnoDB default charset=gbk");
+  for (const char* related : {"rz_fj", "rz_pl"}) {
+    db_.exec(std::string("create table ") + related +
+             " (`id` int not null auto_increment primary key, `日志编号` varchar(100) not null "
+             "default '') engine=InnoDB default charset=gbk");
+  }
+  db_.exec(
+      "insert into host_schemes (`code`,`employee`,`number`,`columns`,`page_size`) values "
+      "('012_009','','9001','标题,类别编号',20)");
+  grant("50,51,52");
+}
+
+CategoryUi::~CategoryUi() { host_journal_clear_answers(); }
+
+std::string CategoryUi::open(const Arguments& a) {
+  auto fn = module_.fn<SettingsFn>("外部接口_类别设置");
+  const char* result =
+      fn(a.句柄 == -1 ? c() : a.句柄, a.分类项.c_str(), a.窗口标题.c_str(), a.标签标题.c_str(),
+         a.类别编号.c_str(), a.是否选择 ? 1 : 0, a.删除窗口标题.c_str(), a.删除标签标题.c_str(),
+         a.框编号.c_str(), a.是否单表 ? 1 : 0, a.主表名.c_str(), a.主表字段1.c_str(),
+         a.主表字段2.c_str(), a.关联表名.c_str(), a.关联字段1.c_str(), a.是否删除 ? 1 : 0,
+         a.菜单编号.c_str(), a.员工编号.c_str());
+  return result != nullptr ? result : "(null)";
+}
+
+void CategoryUi::grant(const std::string& rights) {
+  db_.exec("replace into host_permissions (`employee`,`menu`,`rights`) values ('E001','043_01','" +
+           rights + "')");
+}
+
+void CategoryUi::answer(const char* code, int32_t button) { host_journal_set_answer(code, button); }
+
+int32_t CategoryUi::category(const std::string& number, const std::string& name,
+                             const std::string& parent, const std::string& visible,
+                             const std::string& classification) {
+  db_.exec(
+      "insert into personmanage_sort (`类别编号`,`类别名称`,`上级编号`,`分类项`,`修改编号`) "
+      "values ('" +
+      number + "','" + name + "','" + parent + "','" + classification + "','" + visible + "')");
+  return static_cast<int32_t>(std::stoi(db_.scalar("select last_insert_id()")));
+}
+
+int32_t CategoryUi::id_of(const std::string& number, const std::string& classification) {
+  const std::string id = db_.scalar("select `id` from personmanage_sort where `类别编号`='" +
+                                    number + "' and `分类项`='" + classification + "'");
+  return id.empty() ? 0 : std::stoi(id);
+}
+
+std::vector<std::string> CategoryUi::numbers(const std::string& classification) {
+  std::vector<std::string> out;
+  for (const auto& row : db_.rows("select `类别编号` from personmanage_sort where `分类项`='" +
+                                  classification + "' order by `id`")) {
+    out.push_back(row[0]);
+  }
+  return out;
+}
+
+int32_t CategoryUi::record(const std::string& title, const std::string& number,
+                           const std::string& link) {
+  db_.exec("insert into rz (`标题`,`类别编号`,`编号`) values ('" + title + "','" + number + "','" +
+           link + "')");
+  return static_cast<int32_t>(std::stoi(db_.scalar("select last_insert_id()")));
+}
+
+std::string CategoryUi::count(const std::string& table) {
+  return db_.scalar("select count(*) from " + table);
+}
+
+}  // namespace catui

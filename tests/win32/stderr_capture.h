@@ -1,0 +1,27 @@
+// What the module writes to the process's standard error while a capture is alive (the module
+// and the test host share the C runtime's descriptor 2).
+#pragma once
+
+#include <string>
+
+namespace wt {
+
+class StderrCapture {
+ public:
+  StderrCapture();
+  StderrCapture(const StderrCapture&) = delete;
+  StderrCapture& operator=(const StderrCapture&) = delete;
+  ~StderrCapture();
+
+  // Everything written so far.
+  std::string text() const;
+
+ private:
+  std::string path_;
+  int saved_ = -1;
+};
+
+// How often `part` occurs in `text`.
+int occurrences(const std::string& text, const std::string& part);
+
+}  // namespace wt

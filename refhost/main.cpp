@@ -234,6 +234,11 @@ void demo(const Session& s) {
   run("number", {"jxc_zb", gbk("订单号"), "XS"});
   run("lists", {});
   run("reason", {"2", "-14"});
+  // The windows, each driven by a scripted session as a person would.
+  const std::string scripts = std::string(DUOYONG_SOURCE_DIR) + "/refhost/scripts/";
+  run("settings", {gbk("部门"), "0", scripts + "category_settings.txt"});
+  run("people", {"1", "0", gbk("部门"), scripts + "people.txt"});
+  run("departments", {gbk("部门"), scripts + "departments.txt"});
 }
 
 int usage() {

@@ -22,6 +22,8 @@
 
 #if defined(_WIN32)
 #include <windows.h>
+// commctrl.h builds on the types of windows.h.
+#include <commctrl.h>
 #define HOST_STDCALL __stdcall
 #else
 #include <winshim.h>

@@ -68,7 +68,7 @@ void category_tree_group(Context& c) {
   full_load(scenarios::kDepartments, "", 0);
   e.read_category_tree(db, tree, scenarios::kDepartments, scenarios::kSalesIndex, "", 0);
   check_tree(read_tree(c.host.tree()), scenarios::departments_tree_sales_expanded(),
-             "expanding 销售部 replaces its placeholder by its sub-categories");
+             "expanding the sales department replaces its placeholder by its sub-categories");
   for (int index : scenarios::indexes_without_expansion()) {
     full_load(scenarios::kDepartments, "", 0);
     e.read_category_tree(db, tree, scenarios::kDepartments, index, "", 0);

@@ -56,7 +56,7 @@ void run_group(const std::string& name, const std::function<void()>& body) {
   try {
     body();
   } catch (const std::exception& e) {
-    fail(std::string("stopped by: ") + e.what());
+    fail("stopped by: " + shown(e.what()));
   }
   std::printf("[ %s ] %s\n", g_group_failures == 0 ? " ok  " : "FAIL ", name.c_str());
   std::fflush(stdout);

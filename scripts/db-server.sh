@@ -34,6 +34,12 @@ user_args=()
 
 # The socket alone, unless a TCP port is asked for (programs that cannot reach the socket, such
 # as Windows programs under Wine).
+# DB_SERVER_SQL_MODE=<modes>: the server's sql_mode (for running the suite under strict modes).
+mode_args=()
+if [ -n "${DB_SERVER_SQL_MODE:-}" ]; then
+  mode_args=(--sql-mode="$DB_SERVER_SQL_MODE")
+fi
+
 network_args=(--skip-networking)
 if [ -n "${DB_SERVER_TCP_PORT:-}" ]; then
   network_args=(--bind-address=127.0.0.1 --port="$DB_SERVER_TCP_PORT")
@@ -52,7 +58,7 @@ case "$cmd" in
       --pid-file="$pidfile" "${network_args[@]}" --log-error="$dir/error.log" \
       --character-set-server=gbk --collation-server=gbk_chinese_ci \
       --innodb-buffer-pool-size=128M --innodb-log-file-size=48M --max-connections=200 \
-      --skip-log-bin "${user_args[@]}" >/dev/null 2>&1 &
+      --skip-log-bin "${user_args[@]}" "${mode_args[@]}" >/dev/null 2>&1 &
     for _ in $(seq 1 300); do
       if answers; then echo "$sock"; exit 0; fi
       sleep 0.1

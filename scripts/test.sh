@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the Linux suite, the same suite under AddressSanitizer
-# and UndefinedBehaviorSanitizer, and the Windows build under Wine when its script is present.
+# Builds everything and runs every test: the Linux suite (also with the server in strict SQL
+# modes, with and without NO_BACKSLASH_ESCAPES), the same suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the Windows build under Wine when its script is present.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -19,8 +20,22 @@ run_suite() {  # build dir, extra cmake args...
   return $rc
 }
 
+rerun_suite() {  # build dir; the server restarts with DB_SERVER_SQL_MODE from the environment
+  local dir=$1 rc=0
+  "$root/scripts/db-server.sh" stop "$dir/test-server" || true
+  (cd "$dir" && ctest -j "$jobs" --output-on-failure --timeout 600) || rc=$?
+  "$root/scripts/db-server.sh" stop "$dir/test-server" || true
+  return $rc
+}
+
 echo "== Linux suite"
 run_suite "$root/build/linux"
+
+strict=ONLY_FULL_GROUP_BY,STRICT_ALL_TABLES,NO_ZERO_DATE,NO_ENGINE_SUBSTITUTION
+echo "== Linux suite, server in sql_mode $strict"
+DB_SERVER_SQL_MODE=$strict rerun_suite "$root/build/linux"
+echo "== Linux suite, server in sql_mode $strict,NO_BACKSLASH_ESCAPES"
+DB_SERVER_SQL_MODE=$strict,NO_BACKSLASH_ESCAPES rerun_suite "$root/build/linux"
 
 echo "== Linux suite under AddressSanitizer and UndefinedBehaviorSanitizer"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \

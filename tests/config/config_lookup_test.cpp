@@ -22,7 +22,8 @@ class ConfigLookup : public testing::Test {
         "('只本模块','本模块','043'),"
         "('空内容','','043'), ('空内容','公共','*'),"
         "('空模块号','空号',''), ('空模块号','公共','*'),"
-        "('O''Brien\\\\','引号','043'), ('O''Brien','近似','043')");
+        // CHAR(92) is a backslash whatever the server's backslash mode.
+        "(concat('O''Brien',char(92)),'引号','043'), ('O''Brien','近似','043')");
     dytest::clear_journal();
   }
   std::string lookup(int32_t handle, const char* item, const char* module) {

@@ -2,6 +2,7 @@
 // rule, modifying, picking a category through the category settings window, texts stored as
 // typed, and the messages of its failures.
 #include <host_journal.h>
+#include <mysql.h>
 
 #include <algorithm>
 
@@ -110,21 +111,19 @@ TEST_F(ItemDialog, ANameIsRefusedOnlyForTheSameModuleNumber) {
   insert_item("打印机", "old", "", "043");
   struct Case {
     const char* module;
-    const char* message;
+    bool refused;
   };
-  std::vector<std::string> messages;
   std::vector<bool> focused_on_name;
   add_through_dialog([&](int32_t d) {
-    for (const Case& k : {Case{"043", "001_043_00020"}, Case{"012", "001_043_00022"},
-                          Case{"", "001_043_00022"}, Case{"043", "001_043_00020"}}) {
+    for (const Case& k :
+         {Case{"043", true}, Case{"012", false}, Case{"", false}, Case{"043", true}}) {
       SCOPED_TRACE(k.module);
       fill(d, {"打印机", "new", "", k.module});
       dytest::clear_journal();
       click(d, "超级按钮_确定");
-      expect_journal(k.message == std::string("001_043_00020")
-                         ? std::vector<std::string>{"message 001_043_00020"}
-                         : std::vector<std::string>{"begin pz", "commit pz",
-                                                    "message " + std::string(k.message)});
+      expect_journal(
+          k.refused ? std::vector<std::string>{"message 001_043_00020"}
+                    : std::vector<std::string>{"begin pz", "commit pz", "message 001_043_00022"});
       focused_on_name.push_back(winshim_get_focus(d) == control(d, kName));
     }
   });
@@ -277,6 +276,20 @@ TEST_F(ItemDialog, FailuresAreToldByTheirCodes) {
     EXPECT_TRUE(open);
   }
   EXPECT_EQ(db_.scalar("select count(*) from pz"), "0");
+}
+
+// Without the server's time nothing is written: the connection is lost before 确定.
+TEST_F(ItemDialog, WithoutTheServersTimeNothingIsWritten) {
+  const std::string id = db_.scalar("select connection_id()");
+  add_through_dialog([&](int32_t d) {
+    fill(d, {"打印机", "HP", "", "043"});
+    MYSQL* other = dytest::connect("utf8mb4");
+    mysql_query(other, ("kill " + id).c_str());
+    mysql_close(other);
+    dytest::clear_journal();
+    click(d, "超级按钮_确定");
+    expect_journal({"message 001_043_00019"});
+  });
 }
 
 TEST_F(ItemDialog, FailuresOfModifyingAreToldByTheirCodes) {

@@ -239,6 +239,8 @@ void demo(const Session& s) {
   run("settings", {gbk("部门"), "0", scripts + "category_settings.txt"});
   run("people", {"1", "0", gbk("部门"), scripts + "people.txt"});
   run("departments", {gbk("部门"), scripts + "departments.txt"});
+  run("config-manager", {scripts + "config_manager.txt"});
+  run("config", {gbk("小数位数"), "043"});
 }
 
 int usage() {

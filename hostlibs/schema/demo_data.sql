@@ -86,3 +86,4 @@ INSERT INTO personnel_file (`员工编号`,`姓名`,`所属部门`) VALUES
 -- ten a page.
 INSERT INTO host_schemes (`code`,`employee`,`number`,`columns`,`page_size`) VALUES
 ('012_010','','10001','客户名称,客户类别',10);
+INSERT INTO host_permissions (`employee`,`menu`,`rights`) VALUES ('E001','1095','50,51,52');

@@ -6,7 +6,7 @@
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  catbench::RatioReporter reporter;
+  dybench::RatioReporter reporter({"operation (ms per call)", 32, 12, 3});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

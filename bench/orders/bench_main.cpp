@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "paired_reporter.h"
+#include "ratio_reporter.h"
 
 int main(int argc, char** argv) {
   std::vector<char*> args(argv, argv + argc);
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   int count = static_cast<int>(args.size());
   benchmark::Initialize(&count, args.data());
   if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
-  dybench::PairedReporter reporter;
+  dybench::RatioReporter reporter({"module / baseline", 28, 14, 1});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

@@ -9,10 +9,6 @@ namespace {
 intptr_t as_param(HTREEITEM item) { return reinterpret_cast<intptr_t>(item); }
 HTREEITEM as_item(intptr_t result) { return reinterpret_cast<HTREEITEM>(result); }
 
-HTREEITEM next_item(int32_t H, UINT code, HTREEITEM item) {
-  return as_item(platform::send_message(H, TVM_GETNEXTITEM, code, as_param(item)));
-}
-
 bool get_item(int32_t H, TVITEMA& item) {
   return platform::send_message(H, TVM_GETITEMA, 0, reinterpret_cast<intptr_t>(&item)) != 0;
 }
@@ -20,7 +16,7 @@ bool get_item(int32_t H, TVITEMA& item) {
 }  // namespace
 
 HTREEITEM insert_item(int32_t H, HTREEITEM parent, const std::string& text, int32_t image,
-                      int32_t value, UINT state) {
+                      int32_t selected_image, int32_t value, UINT state) {
   std::string buffer = text;  // the item text field is not const in the Win32 declaration
   TVINSERTSTRUCTA insert{};
   insert.hParent = parent;
@@ -28,7 +24,7 @@ HTREEITEM insert_item(int32_t H, HTREEITEM parent, const std::string& text, int3
   insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM;
   insert.item.pszText = buffer.data();
   insert.item.iImage = image;
-  insert.item.iSelectedImage = image;
+  insert.item.iSelectedImage = selected_image;
   insert.item.lParam = value;
   if (state != 0) {
     insert.item.mask |= TVIF_STATE;
@@ -37,6 +33,11 @@ HTREEITEM insert_item(int32_t H, HTREEITEM parent, const std::string& text, int3
   }
   return as_item(
       platform::send_message(H, TVM_INSERTITEMA, 0, reinterpret_cast<intptr_t>(&insert)));
+}
+
+HTREEITEM insert_item(int32_t H, HTREEITEM parent, const std::string& text, int32_t image,
+                      int32_t value, UINT state) {
+  return insert_item(H, parent, text, image, image, value, state);
 }
 
 bool delete_item(int32_t H, HTREEITEM item) {
@@ -49,24 +50,39 @@ RedrawOff::RedrawOff(int32_t H) : H_(H) { platform::send_message(H_, WM_SETREDRA
 
 RedrawOff::~RedrawOff() { platform::send_message(H_, WM_SETREDRAW, 1, 0); }
 
+HTREEITEM next_item(int32_t H, UINT code, HTREEITEM item) {
+  return as_item(platform::send_message(H, TVM_GETNEXTITEM, code, as_param(item)));
+}
+
+HTREEITEM pre_order_next(int32_t H, HTREEITEM item) {
+  if (HTREEITEM child = next_item(H, TVGN_CHILD, item)) return child;
+  // Climbing past a top-level item without a next sibling ends the tree.
+  for (HTREEITEM up = item; up != nullptr; up = next_item(H, TVGN_PARENT, up)) {
+    if (HTREEITEM sibling = next_item(H, TVGN_NEXT, up)) return sibling;
+  }
+  return nullptr;
+}
+
+HTREEITEM item_at(int32_t H, int32_t index) {
+  if (index < 0) return nullptr;
+  HTREEITEM item = next_item(H, TVGN_ROOT, nullptr);
+  for (int32_t n = 0; item != nullptr && n < index; ++n) item = pre_order_next(H, item);
+  return item;
+}
+
+int32_t item_value(int32_t H, HTREEITEM item) {
+  if (item == nullptr) return 0;
+  TVITEMA read{};
+  read.mask = TVIF_HANDLE | TVIF_PARAM;
+  read.hItem = item;
+  if (!get_item(H, read)) return 0;
+  return static_cast<int32_t>(read.lParam);
+}
+
 HTREEITEM 内部接口_取一索引项句柄(int32_t H, int32_t number) {
   host::trace("001_043_2001_025", "内部接口_取一索引项句柄");
-  HTREEITEM current = next_item(H, TVGN_ROOT, nullptr);
-  for (int32_t count = 0; current != nullptr && count < number; ++count) {
-    if (HTREEITEM child = next_item(H, TVGN_CHILD, current)) {
-      current = child;
-      continue;
-    }
-    // No child: the next sibling of the nearest item on the way up that has one. Climbing past
-    // a top-level item without a next sibling ends the tree.
-    HTREEITEM sibling = next_item(H, TVGN_NEXT, current);
-    while (sibling == nullptr && current != nullptr) {
-      current = next_item(H, TVGN_PARENT, current);
-      if (current != nullptr) sibling = next_item(H, TVGN_NEXT, current);
-    }
-    current = sibling;
-  }
-  return current;
+  // A negative number stands for the first item here, unlike item_at.
+  return item_at(H, number < 0 ? 0 : number);
 }
 
 bool 内部接口_是否已扩展(int32_t H, HTREEITEM item) {
@@ -79,12 +95,7 @@ bool 内部接口_是否已扩展(int32_t H, HTREEITEM item) {
 
 int32_t 内部接口_取项目数值(int32_t H, HTREEITEM item) {
   host::trace("001_043_2001_028", "内部接口_取项目数值");
-  if (item == nullptr) return 0;
-  TVITEMA read{};
-  read.mask = TVIF_HANDLE | TVIF_PARAM;
-  read.hItem = item;
-  if (!get_item(H, read)) return 0;
-  return static_cast<int32_t>(read.lParam);
+  return item_value(H, item);
 }
 
 int32_t 内部接口_是否有子(int32_t H, HTREEITEM item) {

@@ -12,6 +12,9 @@ namespace category {
 // Inserts an item after the last child of parent (TVI_ROOT: at the top level). A state other
 // than 0 is set with a state mask equal to it. nullptr when the tree refuses the item.
 HTREEITEM insert_item(int32_t H, HTREEITEM parent, const std::string& text, int32_t image,
+                      int32_t selected_image, int32_t value, UINT state);
+// The same item showing one picture whether selected or not.
+HTREEITEM insert_item(int32_t H, HTREEITEM parent, const std::string& text, int32_t image,
                       int32_t value, UINT state);
 
 // Removes an item with everything below it; false when the tree does not know it.
@@ -29,6 +32,20 @@ class RedrawOff {
  private:
   int32_t H_;
 };
+
+// The untraced walk below is shared with the pickers and the configuration windows, whose
+// routines report no trace locations.
+
+// TVM_GETNEXTITEM: the item related to `item` by code (TVGN_*); nullptr when there is none.
+HTREEITEM next_item(int32_t H, UINT code, HTREEITEM item);
+// The item after `item` in pre-order: its first child, else the next sibling of the nearest
+// item on the way up that has one; nullptr at the end of the tree.
+HTREEITEM pre_order_next(int32_t H, HTREEITEM item);
+// The item numbered `index` in pre-order from 0; nullptr for a negative index or when the tree
+// has fewer items.
+HTREEITEM item_at(int32_t H, int32_t index);
+// The item value (lParam); 0 for no item or one the tree does not know.
+int32_t item_value(int32_t H, HTREEITEM item);
 
 // The item numbered `number` counting in pre-order from 0 over the whole tree, expanded or not;
 // nullptr when the tree has fewer items.

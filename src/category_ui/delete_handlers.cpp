@@ -7,7 +7,6 @@
 #include "category_ui/category_deletion.h"
 #include "category_ui/category_state.h"
 #include "category_ui/delete_window.h"
-#include "category_ui/handler_guard.h"
 #include "category_ui/record_condition.h"
 #include "category_ui/window_themes.h"
 #include "db/query.h"
@@ -18,6 +17,7 @@
 #include "pager/pager_bar.h"
 #include "pager/pager_objects.h"
 #include "platform/platform.h"
+#include "platform/ui/guarded.h"
 
 namespace category_ui {
 namespace {
@@ -79,12 +79,12 @@ bool 删除记录() {
 const ui::Handlers& 窗口_删除确认_处理() {
   static const ui::Handlers handlers = [] {
     const auto plain = [](void (*routine)(ui::Form&)) {
-      return 守护([routine](ui::Form& w, const ui::EventArgs&) { routine(w); });
+      return ui::guarded([routine](ui::Form& w, const ui::EventArgs&) { routine(w); });
     };
     ui::Handlers h;
     h.on(ui::Event::created, plain(窗口_删除确认_创建完毕));
     h.on("超级按钮_确定", ui::Event::clicked, plain(删除确认_超级按钮_确定_被单击));
-    h.on("超级按钮_取消", ui::Event::clicked, 守护([](ui::Form& w, const ui::EventArgs&) {
+    h.on("超级按钮_取消", ui::Event::clicked, ui::guarded([](ui::Form& w, const ui::EventArgs&) {
            w.close();  // nothing is deleted; the lists stay until 窗口_类别设置 closes
          }));
     h.on("超级按钮_首页", ui::Event::clicked, plain(删除确认_超级按钮_首页_被单击));

@@ -4,7 +4,6 @@
 
 #include "category_ui/category_state.h"
 #include "category_ui/edit_window.h"
-#include "category_ui/handler_guard.h"
 #include "category_ui/icon_list.h"
 #include "category_ui/window_themes.h"
 #include "db/query.h"
@@ -12,6 +11,7 @@
 #include "host/image_group.h"
 #include "host/korlan.h"
 #include "host/tinsa.h"
+#include "platform/ui/guarded.h"
 
 namespace category_ui {
 namespace {
@@ -69,13 +69,13 @@ bool 读类别(ui::Form& 窗口) {
 const ui::Handlers& 窗口_类别编辑_处理() {
   static const ui::Handlers handlers = [] {
     const auto plain = [](void (*routine)(ui::Form&)) {
-      return 守护([routine](ui::Form& w, const ui::EventArgs&) { routine(w); });
+      return ui::guarded([routine](ui::Form& w, const ui::EventArgs&) { routine(w); });
     };
     ui::Handlers h;
     h.on(ui::Event::created, plain(窗口_类别编辑_创建完毕));
     h.on("超级按钮_选择", ui::Event::clicked, plain(超级按钮_选择_被单击));
     h.on(kIconList, ui::Event::row_picked,
-         守护([](ui::Form& w, const ui::EventArgs& e) { 超级列表框1_被选择(w, e.index); }));
+         ui::guarded([](ui::Form& w, const ui::EventArgs& e) { 超级列表框1_被选择(w, e.index); }));
     h.on(kIconList, ui::Event::focus_lost, plain(超级列表框1_失去焦点));
     h.on("超级按钮_取消", ui::Event::clicked, plain(超级按钮_取消_被单击));
     h.on("超级按钮_确定", ui::Event::clicked, plain(超级按钮_确定_被单击));

@@ -2,24 +2,24 @@
 
 #include "category/tree_loading.h"
 #include "category_ui/category_state.h"
-#include "category_ui/handler_guard.h"
 #include "category_ui/settings_window.h"
 #include "category_ui/window_themes.h"
 #include "host/tinsa.h"
+#include "platform/ui/guarded.h"
 
 namespace category_ui {
 
 const ui::Handlers& 窗口_类别设置_处理() {
   static const ui::Handlers handlers = [] {
     const auto plain = [](void (*routine)(ui::Form&)) {
-      return 守护([routine](ui::Form& w, const ui::EventArgs&) { routine(w); });
+      return ui::guarded([routine](ui::Form& w, const ui::EventArgs&) { routine(w); });
     };
     ui::Handlers h;
     h.on(ui::Event::created, plain(窗口_类别设置_创建完毕));
     h.on(ui::Event::close_request, plain(窗口_类别设置_可否被关闭));
     h.on(ui::Event::destroyed, plain(窗口_类别设置_将被销毁));
     h.on(kCategoryTree, ui::Event::item_expanding,
-         守护([](ui::Form& w, const ui::EventArgs& e) { 子程序_填充类别树(w, e.index); }));
+         ui::guarded([](ui::Form& w, const ui::EventArgs& e) { 子程序_填充类别树(w, e.index); }));
     h.on(kCategoryTree, ui::Event::double_clicked, plain(树型框_类别_被双击));
     h.on("超级按钮_新建", ui::Event::clicked, plain(超级按钮_新建_被单击));
     h.on("超级按钮_修改", ui::Event::clicked, plain(超级按钮_修改_被单击));

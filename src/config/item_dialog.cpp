@@ -1,13 +1,13 @@
 // The creation and the events of 窗口_配置项编辑.
 #include "config/item_dialog.h"
 
-#include "config/handler_guard.h"
 #include "config/item_dialog_window.h"
 #include "db/query.h"
 #include "db/sql.h"
 #include "frame/module_state.h"
 #include "host/korlan.h"
 #include "host/theme.h"
+#include "platform/ui/guarded.h"
 
 namespace config {
 namespace {
@@ -39,13 +39,13 @@ void create(ui::Form& window) {
 
 void 子程序_显示配置项编辑() {
   ui::Handlers h;
-  h.on(ui::Event::created, 守护([](ui::Form& w, const ui::EventArgs&) { create(w); }));
+  h.on(ui::Event::created, ui::guarded([](ui::Form& w, const ui::EventArgs&) { create(w); }));
   h.on("超级按钮_选择类别", ui::Event::clicked,
-       守护([](ui::Form& w, const ui::EventArgs&) { 子程序_选择类别(w); }));
+       ui::guarded([](ui::Form& w, const ui::EventArgs&) { 子程序_选择类别(w); }));
   h.on("超级按钮_确定", ui::Event::clicked,
-       守护([](ui::Form& w, const ui::EventArgs&) { 子程序_保存配置项(w); }));
+       ui::guarded([](ui::Form& w, const ui::EventArgs&) { 子程序_保存配置项(w); }));
   h.on("超级按钮_取消", ui::Event::clicked,
-       守护([](ui::Form& w, const ui::EventArgs&) { w.close(); }));
+       ui::guarded([](ui::Form& w, const ui::EventArgs&) { w.close(); }));
   ui::run_modal(窗口_配置项编辑(), h);
 }
 

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "category/tree_loading.h"
-#include "config/handler_guard.h"
 #include "config/manager_layout.h"
 #include "config/manager_routines.h"
 #include "config/manager_window.h"
 #include "config/native_list.h"
 #include "frame/module_state.h"
 #include "pager/pager_bar.h"
+#include "platform/ui/guarded.h"
 
 namespace config {
 namespace {
@@ -54,18 +54,19 @@ void lay_out(ui::Form& window) {
 ui::Handlers 子程序_配置项管理处理() {
   ui::Handlers h;
   h.on(ui::Event::created,
-       守护([](ui::Form& w, const ui::EventArgs&) { 子程序_配置项管理创建(w); }));
-  h.on(ui::Event::resized, 守护([](ui::Form& w, const ui::EventArgs&) { lay_out(w); }));
+       ui::guarded([](ui::Form& w, const ui::EventArgs&) { 子程序_配置项管理创建(w); }));
+  h.on(ui::Event::resized, ui::guarded([](ui::Form& w, const ui::EventArgs&) { lay_out(w); }));
   h.on(kTree, ui::Event::selection_changed,
-       守护([](ui::Form& w, const ui::EventArgs&) { 子程序_读配置项列表(w); }));
-  h.on(kTree, ui::Event::item_expanding, 守护([](ui::Form& w, const ui::EventArgs& e) {
+       ui::guarded([](ui::Form& w, const ui::EventArgs&) { 子程序_读配置项列表(w); }));
+  h.on(kTree, ui::Event::item_expanding, ui::guarded([](ui::Form& w, const ui::EventArgs& e) {
          category::外部接口_读类别到树(frame::状态().全局_Mysql句柄, w.handle(kTree),
                                        kConfigClassification, e.index, "", 0);
        }));
-  h.on(kList, ui::Event::double_clicked, 守护([](ui::Form& w, const ui::EventArgs&) {
+  h.on(kList, ui::Event::double_clicked, ui::guarded([](ui::Form& w, const ui::EventArgs&) {
          if (子程序_取现行选中项(w.handle(kList)) >= 0) 子程序_工具条命令(w, "修改配置项");
        }));
-  h.on("工具条_管理", ui::Event::toolbar_clicked, 守护([](ui::Form& w, const ui::EventArgs& e) {
+  h.on("工具条_管理", ui::Event::toolbar_clicked,
+       ui::guarded([](ui::Form& w, const ui::EventArgs& e) {
          const auto& captions = toolbar_captions();
          if (e.index >= 0 && static_cast<size_t>(e.index) < captions.size()) {
            子程序_工具条命令(w, captions[static_cast<size_t>(e.index)]);
@@ -73,7 +74,7 @@ ui::Handlers 子程序_配置项管理处理() {
        }));
   // 首页 reloads the selected category's items; the other moves belong to the pager.
   h.on("超级按钮_首页", ui::Event::clicked,
-       守护([](ui::Form& w, const ui::EventArgs&) { 子程序_读配置项列表(w); }));
+       ui::guarded([](ui::Form& w, const ui::EventArgs&) { 子程序_读配置项列表(w); }));
   pager::接上分页按钮(h, kManagerWindow);
   return h;
 }

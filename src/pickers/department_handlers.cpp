@@ -11,9 +11,9 @@
 #include "host/brisem.h"
 #include "host/korlan.h"
 #include "host/tinsa.h"
-#include "pickers/handler_guard.h"
 #include "pickers/picker_theme.h"
 #include "pickers/tree_control.h"
+#include "platform/ui/guarded.h"
 
 namespace pickers {
 namespace {
@@ -85,17 +85,17 @@ void 取消(ui::Form& form) {
 ui::Handlers 窗口_选择部门_处理() {
   using ui::Event;
   ui::Handlers handlers;
-  handlers.on(Event::created, guarded([](ui::Form& f, const ui::EventArgs&) { 窗口创建(f); }));
+  handlers.on(Event::created, ui::guarded([](ui::Form& f, const ui::EventArgs&) { 窗口创建(f); }));
   handlers.on(kTree, Event::item_expanding,
-              guarded([](ui::Form& f, const ui::EventArgs& a) { 展开(f, a.index); }));
-  handlers.on(kTree, Event::double_clicked, guarded([](ui::Form& f, const ui::EventArgs&) {
+              ui::guarded([](ui::Form& f, const ui::EventArgs& a) { 展开(f, a.index); }));
+  handlers.on(kTree, Event::double_clicked, ui::guarded([](ui::Form& f, const ui::EventArgs&) {
                 host::trace("001_043_2005_006", frame::状态().全局_员工编号);
                 确定(f);
               }));
   handlers.on("超级按钮_确定", Event::clicked,
-              guarded([](ui::Form& f, const ui::EventArgs&) { 确定(f); }));
+              ui::guarded([](ui::Form& f, const ui::EventArgs&) { 确定(f); }));
   handlers.on("超级按钮_取消", Event::clicked,
-              guarded([](ui::Form& f, const ui::EventArgs&) { 取消(f); }));
+              ui::guarded([](ui::Form& f, const ui::EventArgs&) { 取消(f); }));
   return handlers;
 }
 

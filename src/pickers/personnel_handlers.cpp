@@ -8,7 +8,6 @@
 #include "host/pellow.h"
 #include "host/tinsa.h"
 #include "pickers/check_list.h"
-#include "pickers/handler_guard.h"
 #include "pickers/node_change.h"
 #include "pickers/personnel_tree.h"
 #include "pickers/picker_controls.h"
@@ -17,6 +16,7 @@
 #include "pickers/tick_buttons.h"
 #include "pickers/tick_sync.h"
 #include "pickers/tree_control.h"
+#include "platform/ui/guarded.h"
 
 namespace pickers {
 namespace {
@@ -106,7 +106,7 @@ void 窗口销毁() {
 
 template <void (*Action)(ui::Form&)>
 ui::Handler plain() {
-  return guarded([](ui::Form& f, const ui::EventArgs&) { Action(f); });
+  return ui::guarded([](ui::Form& f, const ui::EventArgs&) { Action(f); });
 }
 
 }  // namespace
@@ -116,18 +116,20 @@ ui::Handlers 窗口_添加人员_处理() {
   using ui::Event;
   ui::Handlers handlers;
   handlers.on(Event::created,
-              guarded([session](ui::Form& f, const ui::EventArgs&) { 窗口创建(f, *session); }));
-  handlers.on(Event::destroyed, guarded([](ui::Form&, const ui::EventArgs&) { 窗口销毁(); }));
+              ui::guarded([session](ui::Form& f, const ui::EventArgs&) { 窗口创建(f, *session); }));
+  handlers.on(Event::destroyed, ui::guarded([](ui::Form&, const ui::EventArgs&) { 窗口销毁(); }));
   handlers.on(kPersonTree, Event::selection_changed,
-              guarded([session](ui::Form& f, const ui::EventArgs&) {
+              ui::guarded([session](ui::Form& f, const ui::EventArgs&) {
                 ++session->node_changes;
                 节点处理(f);
               }));
-  handlers.on(kPersonTree, Event::item_expanding, guarded([](ui::Form& f, const ui::EventArgs& a) {
+  handlers.on(kPersonTree, Event::item_expanding,
+              ui::guarded([](ui::Form& f, const ui::EventArgs& a) {
                 展开项目(f.handle(kPersonTree), a.index);
               }));
   handlers.on(kPersonList, Event::row_picked, plain<行点击>());
-  handlers.on(kPersonList, Event::double_clicked, guarded([](ui::Form& f, const ui::EventArgs&) {
+  handlers.on(kPersonList, Event::double_clicked,
+              ui::guarded([](ui::Form& f, const ui::EventArgs&) {
                 if (frame::状态().全局_单一选择) 确定(f);
               }));
   handlers.on("超级按钮_全选", Event::clicked, plain<全选>());

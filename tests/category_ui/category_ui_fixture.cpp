@@ -3,7 +3,6 @@
 #include <host_journal.h>
 
 #include <algorithm>
-#include <sstream>
 
 namespace catui {
 namespace {
@@ -16,76 +15,11 @@ using SettingsFn = const char* (*)(int32_t, const char*, const char*, const char
 constexpr const char* kModuleVersion = "2.0.00.07.0123";
 constexpr const char* kPagerVersion = "2.0.00.06.1127";
 
-HTREEITEM next(int32_t tree, UINT code, HTREEITEM item) {
-  return reinterpret_cast<HTREEITEM>(
-      winshim_send_message(tree, TVM_GETNEXTITEM, code, reinterpret_cast<intptr_t>(item)));
-}
-
-std::string item_text(int32_t tree, HTREEITEM item) {
-  char buffer[256] = {};
-  TVITEMA read{};
-  read.mask = TVIF_HANDLE | TVIF_TEXT;
-  read.hItem = item;
-  read.pszText = buffer;
-  read.cchTextMax = sizeof buffer;
-  winshim_send_message(tree, TVM_GETITEMA, 0, reinterpret_cast<intptr_t>(&read));
-  return buffer;
-}
-
-void walk(int32_t tree, HTREEITEM item, int depth, std::vector<std::string>& lines,
-          std::vector<std::string>* plain) {
-  for (; item != nullptr; item = next(tree, TVGN_NEXT, item)) {
-    const std::string t = item_text(tree, item);
-    lines.push_back(std::string(static_cast<size_t>(depth) * 2, ' ') + t);
-    if (plain != nullptr) plain->push_back(t);
-    walk(tree, next(tree, TVGN_CHILD, item), depth + 1, lines, plain);
-  }
-}
-
 std::string arg(const dytest::Call& call, size_t i) {
   return i < call.args.size() ? call.args[i] : "?";
 }
 
 }  // namespace
-
-ModalWindows::ModalWindows() { winshim_set_modal_handler(&ModalWindows::on_modal, this); }
-ModalWindows::~ModalWindows() { winshim_set_modal_handler(nullptr, nullptr); }
-
-void ModalWindows::then(const std::string& name, Script script) {
-  scripts_[name].push_back(std::move(script));
-}
-
-void ModalWindows::on_modal(void* self, int32_t window, const char* name) {
-  auto* windows = static_cast<ModalWindows*>(self);
-  const std::string window_name = name != nullptr ? name : "";
-  windows->opened_.push_back(window_name);
-  auto& queue = windows->scripts_[window_name];
-  if (queue.empty()) return;
-  Script script = std::move(queue.front());
-  queue.pop_front();
-  script(window);
-}
-
-int32_t control(int32_t window, const char* name) {
-  const int32_t hwnd = winshim_find_control(window, name);
-  EXPECT_NE(hwnd, 0) << "no control " << dytest::utf8(name);
-  return hwnd;
-}
-
-std::string text(int32_t hwnd) {
-  std::string buffer(static_cast<size_t>(winshim_get_text_length(hwnd)) + 1, '\0');
-  buffer.resize(static_cast<size_t>(
-      winshim_get_text(hwnd, buffer.data(), static_cast<int32_t>(buffer.size()))));
-  return buffer;
-}
-
-std::string text(int32_t window, const char* name) { return text(control(window, name)); }
-
-void type(int32_t window, const char* edit, const std::string& value) {
-  winshim_set_text(control(window, edit), value.c_str());
-}
-
-void click(int32_t window, const char* button) { winshim_click(control(window, button)); }
 
 bool enabled(int32_t window, const char* name) {
   return winshim_is_enabled(control(window, name)) != 0;
@@ -95,18 +29,12 @@ bool visible(int32_t window, const char* name) {
   return winshim_is_visible(control(window, name)) != 0;
 }
 
-std::vector<std::string> tree_lines(int32_t tree) {
-  std::vector<std::string> lines;
-  walk(tree, next(tree, TVGN_ROOT, nullptr), 0, lines, nullptr);
-  return lines;
-}
-
 int32_t tree_index(int32_t tree, const std::string& item_text) {
-  std::vector<std::string> lines, plain;
-  walk(tree, next(tree, TVGN_ROOT, nullptr), 0, lines, &plain);
-  const auto found = std::find(plain.begin(), plain.end(), item_text);
-  EXPECT_NE(found, plain.end()) << "no tree item " << dytest::utf8(item_text);
-  return found == plain.end() ? -1 : static_cast<int32_t>(found - plain.begin());
+  const std::vector<dytest::TreeEntry> entries = dytest::tree_entries(tree);
+  const auto found = std::find_if(entries.begin(), entries.end(),
+                                  [&](const dytest::TreeEntry& e) { return e.text == item_text; });
+  EXPECT_NE(found, entries.end()) << "no tree item " << dytest::utf8(item_text);
+  return found == entries.end() ? -1 : static_cast<int32_t>(found - entries.begin());
 }
 
 void select_item(int32_t window, const std::string& item_text) {
@@ -116,7 +44,7 @@ void select_item(int32_t window, const std::string& item_text) {
 
 std::vector<std::string> list_rows(int32_t list) {
   std::vector<std::string> rows;
-  const auto count = winshim_send_message(list, LVM_GETITEMCOUNT, 0, 0);
+  const int32_t count = dytest::row_count(list);
   int columns = 0;
   for (;; ++columns) {
     LVCOLUMNA column{};
@@ -129,31 +57,11 @@ std::vector<std::string> list_rows(int32_t list) {
   for (int32_t row = 0; row < count; ++row) {
     std::string joined;
     for (int sub = 0; sub < std::max(columns, 1); ++sub) {
-      char buffer[256] = {};
-      LVITEMA cell{};
-      cell.iSubItem = sub;
-      cell.pszText = buffer;
-      cell.cchTextMax = sizeof buffer;
-      winshim_send_message(list, LVM_GETITEMTEXTA, static_cast<uintptr_t>(row),
-                           reinterpret_cast<intptr_t>(&cell));
-      joined += (sub == 0 ? "" : "|") + std::string(buffer);
+      joined += (sub == 0 ? "" : "|") + dytest::cell_text(list, row, sub);
     }
     rows.push_back(joined);
   }
   return rows;
-}
-
-std::vector<intptr_t> list_values(int32_t list) {
-  std::vector<intptr_t> values;
-  const auto count = winshim_send_message(list, LVM_GETITEMCOUNT, 0, 0);
-  for (int32_t row = 0; row < count; ++row) {
-    LVITEMA item{};
-    item.mask = LVIF_PARAM;
-    item.iItem = row;
-    winshim_send_message(list, LVM_GETITEMA, 0, reinterpret_cast<intptr_t>(&item));
-    values.push_back(item.lParam);
-  }
-  return values;
 }
 
 std::vector<std::string> combo_entries(int32_t combo) {
@@ -208,18 +116,7 @@ std::vector<std::string> journal_lines() {
 }
 
 void expect_journal(const std::vector<std::string>& expected) {
-  const std::vector<std::string> actual = journal_lines();
-  if (actual == expected) return;
-  std::ostringstream shown;
-  const size_t n = std::max(actual.size(), expected.size());
-  for (size_t i = 0; i < n; ++i) {
-    const std::string a = i < actual.size() ? dytest::utf8(actual[i]) : "(none)";
-    const std::string e = i < expected.size() ? dytest::utf8(expected[i]) : "(none)";
-    shown << (a == e ? "   " : "!! ") << i << "  " << a;
-    if (a != e) shown << "\n      expected: " << e;
-    shown << "\n";
-  }
-  ADD_FAILURE() << "journal differs:\n" << shown.str();
+  dytest::expect_lines(journal_lines(), expected);
 }
 
 Lines operator+(Lines a, const Lines& b) {

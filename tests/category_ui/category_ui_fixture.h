@@ -7,15 +7,13 @@
 #include <winshim.h>
 
 #include <cstdint>
-#include <deque>
-#include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "module.h"
 #include "recorders.h"
 #include "test_database.h"
+#include "window_driver.h"
 
 namespace catui {
 
@@ -24,42 +22,23 @@ inline constexpr const char* kSettings = "窗口_类别设置";
 inline constexpr const char* kEdit = "窗口_类别编辑";
 inline constexpr const char* kDelete = "窗口_删除确认";
 
-// Runs, for each modal window that opens, the next script queued under its name; a window
-// without one closes at once. winshim's modal handler while the object lives.
-class ModalWindows {
- public:
-  using Script = std::function<void(int32_t window)>;
-  ModalWindows();
-  ModalWindows(const ModalWindows&) = delete;
-  ModalWindows& operator=(const ModalWindows&) = delete;
-  ~ModalWindows();
+// Windows are driven through the shared driver; each fails the test for a missing control.
+using dytest::click;
+using dytest::control;
+using dytest::ModalWindows;
+using dytest::text;
+using dytest::tree_lines;
+using dytest::type;
 
-  void then(const std::string& name, Script script);
-  const std::vector<std::string>& opened() const { return opened_; }
-
- private:
-  static void on_modal(void* self, int32_t window, const char* name);
-  std::map<std::string, std::deque<Script>> scripts_;
-  std::vector<std::string> opened_;
-};
-
-// Controls, read and driven. Each fails the test when the control does not exist.
-int32_t control(int32_t window, const char* name);
-std::string text(int32_t hwnd);
-std::string text(int32_t window, const char* name);
-void type(int32_t window, const char* edit, const std::string& value);
-void click(int32_t window, const char* button);
 bool enabled(int32_t window, const char* name);
 bool visible(int32_t window, const char* name);
 
-// The tree's items in pre-order, two blanks of indent a level.
-std::vector<std::string> tree_lines(int32_t tree);
 // The pre-order index of the first item with that text; fails the test when there is none.
 int32_t tree_index(int32_t tree, const std::string& item_text);
 void select_item(int32_t window, const std::string& item_text);
 // A report list: each row's texts joined by "|", and the row values.
 std::vector<std::string> list_rows(int32_t list);
-std::vector<intptr_t> list_values(int32_t list);
+using dytest::list_values;
 std::vector<std::string> combo_entries(int32_t combo);
 
 // The arguments of 外部接口_类别设置 (GBK texts): the log classification, deleting log records of

@@ -7,45 +7,6 @@
 
 namespace cfgui {
 
-ModalWindows::ModalWindows() { winshim_set_modal_handler(&ModalWindows::on_modal, this); }
-
-ModalWindows::~ModalWindows() { winshim_set_modal_handler(nullptr, nullptr); }
-
-void ModalWindows::then(const std::string& name, Script script) {
-  scripts_[name].push_back(std::move(script));
-}
-
-void ModalWindows::on_modal(void* self, int32_t window, const char* name) {
-  auto* windows = static_cast<ModalWindows*>(self);
-  const std::string window_name = name != nullptr ? name : "";
-  windows->opened_.push_back(window_name);
-  auto& queue = windows->scripts_[window_name];
-  if (queue.empty()) return;
-  Script script = std::move(queue.front());
-  queue.pop_front();
-  script(window);
-}
-
-int32_t control(int32_t window, const char* name) {
-  const int32_t hwnd = winshim_find_control(window, name);
-  EXPECT_NE(hwnd, 0) << "no control " << dytest::utf8(name);
-  return hwnd;
-}
-
-std::string text(int32_t hwnd) {
-  std::string buffer(static_cast<size_t>(winshim_get_text_length(hwnd)) + 1, '\0');
-  buffer.resize(static_cast<size_t>(winshim_get_text(hwnd, buffer.data(), buffer.size())));
-  return buffer;
-}
-
-std::string text(int32_t window, const char* name) { return text(control(window, name)); }
-
-void type(int32_t window, const char* edit, const std::string& value) {
-  winshim_set_text(control(window, edit), value.c_str());
-}
-
-void click(int32_t window, const char* button) { winshim_click(control(window, button)); }
-
 void toolbar(int32_t window, const char* caption) {
   const int32_t bar = control(window, "工具条_管理");
   const auto count = winshim_send_message(bar, TB_BUTTONCOUNT, 0, 0);
@@ -67,71 +28,25 @@ Rect rect(int32_t window, const char* name) {
   return {r[0], r[1], r[2], r[3]};
 }
 
-namespace {
-
-HTREEITEM next(int32_t tree, UINT code, HTREEITEM item) {
-  return reinterpret_cast<HTREEITEM>(
-      winshim_send_message(tree, TVM_GETNEXTITEM, code, reinterpret_cast<intptr_t>(item)));
-}
-
-void walk(int32_t tree, HTREEITEM item, int depth, std::vector<std::string>& lines,
-          std::vector<HTREEITEM>* order) {
-  for (; item != nullptr; item = next(tree, TVGN_NEXT, item)) {
-    char buffer[256] = {};
-    TVITEMA read{};
-    read.mask = TVIF_HANDLE | TVIF_TEXT;
-    read.hItem = item;
-    read.pszText = buffer;
-    read.cchTextMax = sizeof buffer;
-    winshim_send_message(tree, TVM_GETITEMA, 0, reinterpret_cast<intptr_t>(&read));
-    lines.push_back(std::string(static_cast<size_t>(depth) * 2, ' ') + buffer);
-    if (order != nullptr) order->push_back(item);
-    walk(tree, next(tree, TVGN_CHILD, item), depth + 1, lines, order);
-  }
-}
-
-}  // namespace
-
-std::vector<std::string> tree_lines(int32_t tree) {
-  std::vector<std::string> lines;
-  walk(tree, next(tree, TVGN_ROOT, nullptr), 0, lines, nullptr);
-  return lines;
-}
-
 int32_t selected_tree_index(int32_t tree) {
-  std::vector<std::string> lines;
-  std::vector<HTREEITEM> order;
-  walk(tree, next(tree, TVGN_ROOT, nullptr), 0, lines, &order);
-  const auto found = std::find(order.begin(), order.end(), next(tree, TVGN_CARET, nullptr));
-  return found == order.end() ? -1 : static_cast<int32_t>(found - order.begin());
+  const std::vector<dytest::TreeEntry> entries = dytest::tree_entries(tree);
+  const auto selected = reinterpret_cast<HTREEITEM>(
+      winshim_send_message(tree, TVM_GETNEXTITEM, TVGN_CARET, reinterpret_cast<intptr_t>(nullptr)));
+  const auto found = std::find_if(entries.begin(), entries.end(),
+                                  [&](const dytest::TreeEntry& e) { return e.item == selected; });
+  return found == entries.end() ? -1 : static_cast<int32_t>(found - entries.begin());
 }
 
 std::vector<int32_t> list_ids(int32_t list) {
   std::vector<int32_t> ids;
-  const auto rows = winshim_send_message(list, LVM_GETITEMCOUNT, 0, 0);
-  for (int32_t row = 0; row < rows; ++row) {
-    LVITEMA item{};
-    item.mask = LVIF_PARAM;
-    item.iItem = row;
-    winshim_send_message(list, LVM_GETITEMA, 0, reinterpret_cast<intptr_t>(&item));
-    ids.push_back(static_cast<int32_t>(item.lParam));
-  }
+  for (intptr_t value : dytest::list_values(list)) ids.push_back(static_cast<int32_t>(value));
   return ids;
 }
 
 std::vector<std::string> list_column(int32_t list, int column) {
   std::vector<std::string> texts;
-  const auto rows = winshim_send_message(list, LVM_GETITEMCOUNT, 0, 0);
-  for (int32_t row = 0; row < rows; ++row) {
-    char buffer[256] = {};
-    LVITEMA item{};
-    item.iSubItem = column;
-    item.pszText = buffer;
-    item.cchTextMax = sizeof buffer;
-    winshim_send_message(list, LVM_GETITEMTEXTA, static_cast<uintptr_t>(row),
-                         reinterpret_cast<intptr_t>(&item));
-    texts.emplace_back(buffer);
-  }
+  const int32_t rows = dytest::row_count(list);
+  for (int32_t row = 0; row < rows; ++row) texts.push_back(dytest::cell_text(list, row, column));
   return texts;
 }
 
@@ -196,13 +111,7 @@ std::vector<std::string> journal_lines() {
 }
 
 void expect_journal(const std::vector<std::string>& expected) {
-  const std::vector<std::string> actual = journal_lines();
-  if (actual == expected) return;
-  std::string shown = "journal differs\n--- expected\n";
-  for (const auto& l : expected) shown += "  " + dytest::utf8(l) + "\n";
-  shown += "--- actual\n";
-  for (const auto& l : actual) shown += "  " + dytest::utf8(l) + "\n";
-  ADD_FAILURE() << shown;
+  dytest::expect_lines(journal_lines(), expected);
 }
 
 ConfigUi::ConfigUi() {

@@ -7,44 +7,24 @@
 #include <winshim.h>
 
 #include <cstdint>
-#include <deque>
-#include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "module.h"
 #include "recorders.h"
 #include "test_database.h"
+#include "window_driver.h"
 
 namespace cfgui {
 
-// Runs, for each modal window that opens, the next script queued under its name; a window
-// without one is left to close at once. Installed for as long as the object lives.
-class ModalWindows {
- public:
-  using Script = std::function<void(int32_t window)>;
-  ModalWindows();
-  ModalWindows(const ModalWindows&) = delete;
-  ModalWindows& operator=(const ModalWindows&) = delete;
-  ~ModalWindows();
+// Windows are driven through the shared driver; each fails the test for a missing control.
+using dytest::click;
+using dytest::control;
+using dytest::ModalWindows;
+using dytest::text;
+using dytest::tree_lines;
+using dytest::type;
 
-  void then(const std::string& name, Script script);
-  // Names of the windows opened so far, in order.
-  const std::vector<std::string>& opened() const { return opened_; }
-
- private:
-  static void on_modal(void* self, int32_t window, const char* name);
-  std::map<std::string, std::deque<Script>> scripts_;
-  std::vector<std::string> opened_;
-};
-
-// Reading and driving controls. Each fails the test when the control does not exist.
-int32_t control(int32_t window, const char* name);
-std::string text(int32_t hwnd);
-std::string text(int32_t window, const char* name);
-void type(int32_t window, const char* edit, const std::string& value);
-void click(int32_t window, const char* button);
 void toolbar(int32_t window, const char* caption);
 struct Rect {
   int left, top, width, height;
@@ -52,8 +32,6 @@ struct Rect {
 };
 Rect rect(int32_t window, const char* name);
 
-// The tree's items in pre-order, two blanks of indent a level.
-std::vector<std::string> tree_lines(int32_t tree);
 int32_t selected_tree_index(int32_t tree);
 // The list: row values (pz ids) and the text of one column of every row.
 std::vector<int32_t> list_ids(int32_t list);

@@ -1,10 +1,10 @@
-#include "paired_reporter.h"
+#include "ratio_reporter.h"
 
 #include <cstdio>
 
 namespace dybench {
 
-void PairedReporter::ReportRuns(const std::vector<Run>& runs) {
+void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
   ConsoleReporter::ReportRuns(runs);
   for (const Run& run : runs) {
     const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
@@ -20,12 +20,15 @@ void PairedReporter::ReportRuns(const std::vector<Run>& runs) {
   }
 }
 
-void PairedReporter::Finalize() {
+void RatioReporter::Finalize() {
   ConsoleReporter::Finalize();
-  std::printf("\n%-28s %14s %14s %8s\n", "module / baseline", "module", "baseline", "ratio");
+  const RatioLayout& l = layout_;
+  std::printf("\n%-*s %*s %*s %8s\n", l.name_width, l.title, l.time_width, "module", l.time_width,
+              "baseline", "ratio");
   for (const auto& [name, pair] : pairs_) {
     if (pair.module <= 0 || pair.baseline <= 0) continue;
-    std::printf("%-28s %14.1f %14.1f %8.3f\n", name.c_str(), pair.module, pair.baseline,
+    std::printf("%-*s %*.*f %*.*f %8.3f\n", l.name_width, name.c_str(), l.time_width,
+                l.time_precision, pair.module, l.time_width, l.time_precision, pair.baseline,
                 pair.module / pair.baseline);
   }
   std::fflush(stdout);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the Linux suite (also with the server in strict SQL
 # modes, with and without NO_BACKSLASH_ESCAPES), the same suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the Windows build under Wine when its script is present.
+# UndefinedBehaviorSanitizer, the Windows build under Wine and the Win32 window toolkit under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -42,8 +42,8 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite "$root/build/asan" -DDUOYONG_SANITIZE=ON -DDUOYONG_BENCH=OFF
 
-if [ -x "$root/scripts/test-win32.sh" ]; then
-  echo "== Windows build under Wine"
-  "$root/scripts/test-win32.sh"
-fi
+echo "== Windows build under Wine"
+"$root/scripts/test-win32.sh"
+echo "== Windows window toolkit under Wine"
+"$root/scripts/win32-ui-test.sh"
 echo "== all tests passed"

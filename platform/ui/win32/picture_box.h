@@ -1,0 +1,12 @@
+// The owner-drawn picture box: one image of its group on the window's background.
+#pragma once
+
+#include <windows.h>
+
+#include "platform/ui/win32/live_controls.h"
+
+namespace ui::win32::picture {
+
+void draw(const LiveControl& picture, const DRAWITEMSTRUCT& item, HBRUSH background);
+
+}  // namespace ui::win32::picture

@@ -1,0 +1,39 @@
+#include "platform/ui/win32/report.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+namespace ui::win32 {
+namespace {
+
+constexpr UINT kGbk = 936;
+
+std::string utf8(std::string_view gbk) {
+  const int size = static_cast<int>(gbk.size());
+  std::wstring wide(static_cast<size_t>(MultiByteToWideChar(kGbk, 0, gbk.data(), size, nullptr, 0)),
+                    L'\0');
+  MultiByteToWideChar(kGbk, 0, gbk.data(), size, wide.data(), static_cast<int>(wide.size()));
+  const int wide_size = static_cast<int>(wide.size());
+  std::string out(static_cast<size_t>(WideCharToMultiByte(CP_UTF8, 0, wide.data(), wide_size,
+                                                          nullptr, 0, nullptr, nullptr)),
+                  '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), wide_size, out.data(), static_cast<int>(out.size()),
+                      nullptr, nullptr);
+  return out;
+}
+
+}  // namespace
+
+void report(std::string_view window, std::string_view what) noexcept {
+  try {
+    const std::string line = "[ui] " + utf8(window) + ": " + utf8(what) + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stderr);
+  } catch (...) {
+    std::fputs("[ui] a report was lost\n", stderr);  // Out of memory: the bare fact at least.
+  }
+}
+
+}  // namespace ui::win32

@@ -1,0 +1,48 @@
+// What a person does in each modal window the test opens, driven from outside the window's
+// logic: a CBT hook sees each toolkit window become active, and a timer then runs that window's
+// step inside the window's own message loop. When the step returns and the window is still
+// shown, it gets WM_CLOSE (as when the person closes it); a window without a step closes at once.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace uitest {
+
+class ModalScript {
+ public:
+  using Step = std::function<void(HWND window)>;
+
+  ModalScript();  // one script at a time, on the thread that runs the windows
+  ~ModalScript();
+  ModalScript(const ModalScript&) = delete;
+  ModalScript& operator=(const ModalScript&) = delete;
+
+  // The step of the windows with that caption (GBK).
+  ModalScript& on(const std::string& caption, Step step);
+
+  // The captions of the windows shown so far, in order.
+  const std::vector<std::string>& shown() const { return shown_; }
+
+ private:
+  static LRESULT CALLBACK hook(int code, WPARAM wparam, LPARAM lparam);
+  static void CALLBACK timer(HWND, UINT, UINT_PTR id, DWORD);
+  void run_step(HWND window);
+
+  HHOOK hook_ = nullptr;
+  std::map<std::string, Step> steps_;
+  std::vector<std::string> shown_;
+  std::set<HWND> seen_;
+  std::map<UINT_PTR, HWND> pending_;  // timer id: the window whose step it starts
+  static ModalScript* current_;
+};
+
+// Handles the messages waiting in the queue (posted mouse input, for one), then returns.
+void pump();
+
+}  // namespace uitest

@@ -186,6 +186,18 @@ void config_manager(const Session& s, const Args& a) {
            [&] { print_text("外部接口_配置项管理", std::to_string(fn(s.connection, "E001"))); });
 }
 
+// The manager on a database without configuration categories: it creates the first one.
+void config_manager_empty(const Session& s, const Args& a) {
+  MYSQL* mysql = static_cast<MYSQL*>(winshim_connection(s.connection));
+  const std::string clear = gbk("delete from personmanage_sort where `分类项`='pz_pzx'");
+  if (mysql_real_query(mysql, clear.data(), clear.size()) != 0) {
+    std::printf("!! cannot clear the configuration categories: %s\n", mysql_error(mysql));
+    return;
+  }
+  std::printf("-- the classification pz_pzx is now empty\n");
+  config_manager(s, a);
+}
+
 struct Command {
   const char* usage;
   std::function<void(const Session&, const Args&)> run;
@@ -211,6 +223,7 @@ const std::map<std::string, Command>& commands() {
       {"people", {"<mode 1-6> <single 0|1> <classification> [script]", people}},
       {"departments", {"<classification> [script]", departments}},
       {"config-manager", {"[script]", config_manager}},
+      {"config-manager-empty", {"[script] (clears pz_pzx first)", config_manager_empty}},
   };
   return all;
 }
@@ -241,6 +254,7 @@ void demo(const Session& s) {
   run("departments", {gbk("部门"), scripts + "departments.txt"});
   run("config-manager", {scripts + "config_manager.txt"});
   run("config", {gbk("小数位数"), "043"});
+  run("config-manager-empty", {scripts + "config_manager_empty.txt"});
 }
 
 int usage() {

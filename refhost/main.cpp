@@ -98,6 +98,14 @@ void has_classification(const Session& s, const Args& a) {
   show("外部接口_是否有分类项 (1 none, 2 exists, 3 error)", std::to_string(r));
 }
 
+void add_top_category(const Session& s, const Args& a) {
+  using Fn = int32_t (*)(int32_t, const char*, const char*, const char*, const char*, int32_t);
+  const int32_t r =
+      s.module.fn<Fn>("外部接口_添加父分类")(s.connection, arg(a, 0).c_str(), arg(a, 1).c_str(),
+                                             arg(a, 2).c_str(), arg(a, 3).c_str(), number(a, 4, 0));
+  show("外部接口_添加父分类 (1 added, 2 failed, 3 exists)", std::to_string(r));
+}
+
 void add_master(const Session& s, const Args& a) {
   using Fn = int32_t (*)(int32_t, const char*, const char*, const char*);
   const int32_t r = s.module.fn<Fn>("外部接口_添加主表")(s.connection, arg(a, 0).c_str(),
@@ -211,6 +219,7 @@ const std::map<std::string, Command>& commands() {
       {"timetree", {"<table> <date column> [1 for days]", time_tree}},
       {"branch", {"<category number> <classification>", branch}},
       {"has", {"<classification>", has_classification}},
+      {"add-top", {"<number> <name> <remark> <classification> [icon]", add_top_category}},
       {"config", {"<item> <module number>", config}},
       {"number", {"<table> <column> <prefix>", next_number}},
       {"master", {"<kind> <order number> <module number>", add_master}},
@@ -241,6 +250,8 @@ void demo(const Session& s) {
   run("tree", {gbk("部门"), "", "1"});
   run("branch", {"bm_1", gbk("部门")});
   run("has", {gbk("部门")});
+  run("add-top", {"xm_1", gbk("全部项目"), "", gbk("项目"), "1"});
+  run("tree", {gbk("项目")});
   run("timetree", {"jxc_zb", gbk("日期"), "0"});
   run("config", {gbk("打印份数"), "043"});
   run("config", {gbk("打印份数"), "012"});

@@ -3,6 +3,7 @@
 # (build/win32: duoyong.dll, the reference host libraries, the test host, the sample host),
 # checks and prints the export table of duoyong.dll, starts the private database server on
 # 127.0.0.1 as well, and runs the test host and the sample host under Wine.
+# DUOYONG_WIN32_BUILD_ONLY=1 stops after the build and the export table (scripts/screenshots.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -49,6 +50,7 @@ if grep -viqE '^(kernel32|user32|msvcrt|advapi32|ws2_32|comctl32|gdi32)\.dll$' <
   fail=1
 fi
 [ "$fail" = 0 ] || exit 1
+[ "${DUOYONG_WIN32_BUILD_ONLY:-}" != 1 ] || exit 0
 
 step "test database server on 127.0.0.1"
 "$root/scripts/db-server.sh" stop "$server"

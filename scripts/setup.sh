@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake pkg-config git libgtest-dev libgmock-dev libbenchmark-dev
-          mariadb-server mariadb-client libmariadb-dev clang-format valgrind)
+          mariadb-server mariadb-client libmariadb-dev clang-format valgrind libc6-dbg)
 
 missing=()
 for p in "${packages[@]}"; do

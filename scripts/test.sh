@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the Linux suite (also with the server in strict SQL
 # modes, with and without NO_BACKSLASH_ESCAPES), the same suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer, the Windows build under Wine and the Win32 window toolkit under Wine.
+# UndefinedBehaviorSanitizer, the same under valgrind's memcheck, the Windows build under Wine and
+# the Win32 window toolkit under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -41,6 +42,10 @@ echo "== Linux suite under AddressSanitizer and UndefinedBehaviorSanitizer"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite "$root/build/asan" -DDUOYONG_SANITIZE=ON -DDUOYONG_BENCH=OFF
+
+echo "== Linux suite under valgrind memcheck (any invalid access or definite leak fails a test)"
+run_suite "$root/build/valgrind" -DDUOYONG_BENCH=OFF \
+  "-DCMAKE_CROSSCOMPILING_EMULATOR=valgrind;--quiet;--error-exitcode=99;--leak-check=full;--errors-for-leak-kinds=definite;--show-leak-kinds=definite;--suppressions=$root/tests/valgrind.supp"
 
 echo "== Windows build under Wine"
 "$root/scripts/test-win32.sh"

@@ -2,7 +2,7 @@
 # Builds everything and runs every test: the Linux suite (also with the server in strict SQL
 # modes, with and without NO_BACKSLASH_ESCAPES), the same suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the same under valgrind's memcheck, the Windows build under Wine and
-# the Win32 window toolkit under Wine.
+# the Win32 window toolkit under Wine, then a bounded run of each fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -51,4 +51,6 @@ echo "== Windows build under Wine"
 "$root/scripts/test-win32.sh"
 echo "== Windows window toolkit under Wine"
 "$root/scripts/win32-ui-test.sh"
+echo "== Fuzzing: quoting round trips against the server, and the splitting of text arguments"
+FUZZ_SECONDS=${FUZZ_SECONDS:-60} "$root/scripts/fuzz.sh"
 echo "== all tests passed"

@@ -3,8 +3,8 @@
 #include <exception>
 #include <string>
 
+#include "platform/ui/event_names.h"
 #include "platform/ui/win32/build_window.h"
-#include "platform/ui/win32/event_names.h"
 #include "platform/ui/win32/report.h"
 
 namespace ui::win32 {

@@ -9,7 +9,6 @@ add_library(duoyong_ui_win32 STATIC
   ${_dy_ui_win32}/button.cpp
   ${_dy_ui_win32}/control_styles.cpp
   ${_dy_ui_win32}/edit_box.cpp
-  ${_dy_ui_win32}/event_names.cpp
   ${_dy_ui_win32}/form.cpp
   ${_dy_ui_win32}/list_view.cpp
   ${_dy_ui_win32}/live_controls.cpp

@@ -1,8 +1,11 @@
-#include "platform/ui/win32/event_names.h"
+// The names of the toolkit's events, for reports of a handler that failed.
+#pragma once
 
-namespace ui::win32 {
+#include "platform/ui/toolkit.h"
 
-const char* event_name(Event event) {
+namespace ui {
+
+inline const char* event_name(Event event) {
   switch (event) {
     case Event::created:
       return "created";
@@ -32,4 +35,4 @@ const char* event_name(Event event) {
   return "?";
 }
 
-}  // namespace ui::win32
+}  // namespace ui

@@ -1,39 +1,10 @@
 #include "sample_window.h"
 
+#include "platform/ui/event_names.h"
 #include "platform/ui/win32/control_ids.h"
 
 namespace uitest {
 namespace {
-
-const char* event_name(ui::Event event) {
-  switch (event) {
-    case ui::Event::created:
-      return "created";
-    case ui::Event::shown:
-      return "shown";
-    case ui::Event::close_request:
-      return "close_request";
-    case ui::Event::destroyed:
-      return "destroyed";
-    case ui::Event::resized:
-      return "resized";
-    case ui::Event::clicked:
-      return "clicked";
-    case ui::Event::selection_changed:
-      return "selection_changed";
-    case ui::Event::item_expanding:
-      return "item_expanding";
-    case ui::Event::double_clicked:
-      return "double_clicked";
-    case ui::Event::row_picked:
-      return "row_picked";
-    case ui::Event::focus_lost:
-      return "focus_lost";
-    case ui::Event::toolbar_clicked:
-      return "toolbar_clicked";
-  }
-  return "?";
-}
 
 bool indexed(ui::Event event) {
   return event == ui::Event::selection_changed || event == ui::Event::item_expanding ||

@@ -1,6 +1,6 @@
 #include "category_ui/delete_window.h"
 
-#include "pager/pager_bar.h"
+#include "pager/bar_declaration.h"
 
 namespace category_ui {
 

@@ -1,6 +1,6 @@
 #include "config/manager_window.h"
 
-#include "pager/pager_bar.h"
+#include "pager/bar_declaration.h"
 
 namespace config {
 

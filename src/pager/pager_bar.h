@@ -6,15 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "pager/bar_declaration.h"
 #include "pager/pager.h"
 #include "platform/ui/toolkit.h"
 
 namespace pager {
-
-// The bar's controls, positioned inside the shape box named 外形框 (which the window declares):
-// 超级按钮_首页, 超级按钮_上页, 超级按钮_下页, 超级按钮_尾页, 标签_跳到, 组合框_跳到, 标签_位置,
-// 标签_页 (design text 页标签文本), 标签_本页 and 标签_行.
-std::vector<ui::Control> 分页栏控件(const char* 外形框, const char* 页标签文本 = "");
 
 // Binds the bar of the window to its list, in the order 方法_绑定 takes the controls.
 bool 绑定分页栏(类_分页& 分页, ui::Form& 窗口, const std::string& 列表);

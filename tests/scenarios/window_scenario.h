@@ -112,6 +112,8 @@ class Scripts {
   explicit Scripts(const std::vector<Script>& scripts) : pending_(scripts.begin(), scripts.end()) {}
 
   const std::vector<std::string>& seen() const { return seen_; }
+  // The declared name of the window the next script is for; "" when none is left.
+  const char* next_window() const { return pending_.empty() ? "" : pending_.front().window; }
 
   // A window has opened and shows; runs its script in it.
   void run_next(Person& p) {

@@ -21,5 +21,6 @@ void time_tree_group(Context& c);
 void config_lookup_group(Context& c);
 void document_number_group(Context& c);
 void order_deletion_group(Context& c);
+void category_window_group(Context& c);
 
 }  // namespace wt

@@ -25,6 +25,7 @@ Journal::Journal() {
   resolve(library, "host_journal_arg", arg_);
   resolve(library, "host_journal_clear", clear_);
   resolve(library, "host_journal_set_answer", set_answer_);
+  resolve(library, "host_journal_clear_answers", clear_answers_);
 }
 
 std::vector<Call> Journal::calls(const std::vector<std::string>& kinds) const {
@@ -39,6 +40,8 @@ std::vector<Call> Journal::calls(const std::vector<std::string>& kinds) const {
 }
 
 void Journal::clear() const { clear_(); }
+
+void Journal::clear_answers() const { clear_answers_(); }
 
 void Journal::answer(const std::string& code, int32_t answer) const {
   set_answer_(code.c_str(), answer);

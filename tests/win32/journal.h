@@ -28,6 +28,7 @@ class Journal {
   void clear() const;
   // The host answers the message of this code with `answer` instead of showing it.
   void answer(const std::string& code, int32_t answer) const;
+  void clear_answers() const;
 
  private:
   int32_t (*count_)(void) = nullptr;
@@ -36,6 +37,7 @@ class Journal {
   const char* (*arg_)(int32_t, int32_t) = nullptr;
   void (*clear_)(void) = nullptr;
   void (*set_answer_)(const char*, int32_t) = nullptr;
+  void (*clear_answers_)(void) = nullptr;
 };
 
 std::string describe(const std::vector<Call>& calls);

@@ -1,0 +1,143 @@
+// The window scenarios of the Linux suite, run on real Win32 windows: a CBT hook sees each of
+// the module's windows become active, and a timer then runs the next script inside the window's
+// own message loop, as a person acts once the window shows. A window still open after its
+// script gets WM_CLOSE, its close box.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <set>
+
+#include "category_windows.h"
+#include "check.h"
+#include "groups.h"
+#include "journal_line.h"
+#include "module.h"
+#include "platform/ui/win32/control_styles.h"
+#include "window_declarations.h"
+#include "window_person.h"
+
+namespace wt {
+namespace {
+
+class ScriptedWindows {
+ public:
+  explicit ScriptedWindows(scenarios::Scripts& scripts) : scripts_(scripts) {
+    current_ = this;
+    hook_ = SetWindowsHookExA(WH_CBT, &ScriptedWindows::hook, nullptr, GetCurrentThreadId());
+  }
+  ~ScriptedWindows() {
+    UnhookWindowsHookEx(hook_);
+    for (const auto& [id, window] : pending_) KillTimer(nullptr, id);
+    current_ = nullptr;
+  }
+  ScriptedWindows(const ScriptedWindows&) = delete;
+  ScriptedWindows& operator=(const ScriptedWindows&) = delete;
+
+ private:
+  static bool is_module_window(HWND w) {
+    char name[64] = {};
+    GetClassNameA(w, name, sizeof name);
+    return std::string(name) == ui::win32::kWindowClass;
+  }
+
+  static LRESULT CALLBACK hook(int code, WPARAM wparam, LPARAM lparam) {
+    ScriptedWindows* self = current_;
+    const auto window = reinterpret_cast<HWND>(wparam);
+    if (self != nullptr && code == HCBT_ACTIVATE && is_module_window(window) &&
+        self->seen_.insert(window).second) {
+      self->pending_[SetTimer(nullptr, 0, 10, &ScriptedWindows::timer)] = window;
+    }
+    if (self != nullptr && code == HCBT_DESTROYWND) self->seen_.erase(window);
+    return CallNextHookEx(nullptr, code, wparam, lparam);
+  }
+
+  static void CALLBACK timer(HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    ScriptedWindows* self = current_;
+    if (self == nullptr) return;
+    const auto it = self->pending_.find(id);
+    if (it == self->pending_.end()) return;
+    const HWND window = it->second;
+    self->pending_.erase(it);
+    if (!IsWindow(window)) return;
+    WindowPerson person(window, declared_window(self->scripts_.next_window()));
+    self->scripts_.run_next(person);
+    if (IsWindow(window)) SendMessageA(window, WM_CLOSE, 0, 0);
+  }
+
+  scenarios::Scripts& scripts_;
+  HHOOK hook_ = nullptr;
+  std::set<HWND> seen_;
+  std::map<UINT_PTR, HWND> pending_;
+  static ScriptedWindows* current_;
+};
+
+ScriptedWindows* ScriptedWindows::current_ = nullptr;
+
+std::vector<std::string> joined_rows(const Database& db, const std::string& query) {
+  std::vector<std::string> out;
+  if (query.empty()) return out;
+  for (const auto& row : db.rows(query)) {
+    std::string joined;
+    for (size_t i = 0; i < row.size(); ++i) joined += (i == 0 ? "" : "|") + row[i];
+    out.push_back(joined);
+  }
+  return out;
+}
+
+bool check_lines(const std::vector<std::string>& actual, const std::vector<std::string>& expected,
+                 const std::string& what) {
+  if (actual == expected) return true;
+  std::string shown_lines;
+  for (size_t i = 0; i < std::max(actual.size(), expected.size()); ++i) {
+    const std::string a = i < actual.size() ? shown(actual[i]) : "(none)";
+    const std::string e = i < expected.size() ? shown(expected[i]) : "(none)";
+    shown_lines += (a == e ? "\n       " : "\n    !! ") + std::to_string(i) + "  " + a;
+    if (a != e) shown_lines += "\n          expected: " + e;
+  }
+  return check(false, what + " differs:" + shown_lines);
+}
+
+void run_scenario(Context& c, const Module& module, const scenarios::WindowScenario& s) {
+  std::printf("          %s\n", s.name);
+  for (const std::string& statement : s.data) c.db->exec(statement);
+  for (const auto& [code, answer] : s.answers) c.journal->answer(code, answer);
+  c.journal->clear();
+  c.boxes.take();
+  c.host.activate();
+  scenarios::Scripts scripts(s.scripts);
+  std::string result;
+  {
+    ScriptedWindows windows(scripts);
+    result = scenarios::call_export(
+        [&module](const char* name) {
+          return reinterpret_cast<void*>(GetProcAddress(module.handle(), name));
+        },
+        c.db->handle(), s);
+  }
+  std::vector<std::string> boxes;
+  for (const Box& b : c.boxes.take()) boxes.push_back(b.text + "|" + b.title);
+  std::vector<std::string> journal;
+  for (const Call& call : c.journal->calls()) journal.push_back(scenarios::journal_line(call));
+  const std::string name = s.name;
+  check_lines(scripts.seen(), s.seen, name + ": what the person saw");
+  check_text(result, s.result, name + ": the export's result");
+  check_lines(boxes, s.boxes, name + ": message boxes");
+  check_lines(journal, s.journal, name + ": host journal");
+  check_lines(joined_rows(*c.db, s.query), s.rows, name + ": rows afterwards");
+  // Answers hold for one scenario only.
+  c.journal->clear_answers();
+}
+
+void run_table(Context& c, const std::vector<scenarios::WindowScenario>& table) {
+  Module module(c.module_path());
+  for (const auto& s : table) run_scenario(c, module, s);
+}
+
+}  // namespace
+
+void category_window_group(Context& c) { run_table(c, scenarios::category_window_scenarios()); }
+
+}  // namespace wt

@@ -229,7 +229,9 @@ WINSHIM_API void winshim_toolbar_click(int32_t toolbar, int32_t button_index);
 WINSHIM_API void winshim_tree_select(int32_t tree, int32_t item_index);
 /* The item's expand button: WINSHIM_EVENT_ITEM_EXPANDING (the handler may fill its children),
  * then the item gets TVIS_EXPANDED. An item without children or already expanded has no button
- * to press: nothing happens. TVM_EXPAND reports nothing, as in Win32. */
+ * to press: nothing happens. TVM_EXPAND reports WINSHIM_EVENT_ITEM_EXPANDING only the first
+ * time it expands an item with children (then TVIS_EXPANDEDONCE is set), as in Win32; the report
+ * follows the expansion. */
 WINSHIM_API void winshim_tree_expand(int32_t tree, int32_t item_index);
 /* Selects the item (see winshim_tree_select), then WINSHIM_EVENT_DOUBLE_CLICK; then, as a real
  * tree does, an item with children toggles: collapses, or expands as winshim_tree_expand. */
@@ -339,6 +341,7 @@ typedef struct _TREEITEM *HTREEITEM;
 #define TVIS_SELECTED 0x0002
 #define TVIS_BOLD 0x0010
 #define TVIS_EXPANDED 0x0020
+#define TVIS_EXPANDEDONCE 0x0040
 
 /* cChildren is reported from the item's real children; a value passed in is not kept. */
 typedef struct tagTVITEMA {

@@ -31,7 +31,7 @@ intptr_t TreeView::handle(uint32_t msg, uintptr_t wparam, intptr_t lparam) {
     case TVM_DELETEITEM:
       return remove(key_of(lparam));
     case TVM_EXPAND:
-      return expand(wparam, key_of(lparam));
+      return expand_message(wparam, key_of(lparam));
     case TVM_GETCOUNT:
       return static_cast<intptr_t>(items_.size());
     case TVM_SETIMAGELIST:
@@ -264,7 +264,7 @@ bool TreeView::expand(uintptr_t action, Key key) {
   if (!item) return false;
   switch (action) {
     case TVE_EXPAND:
-      item->state |= TVIS_EXPANDED;
+      item->state |= TVIS_EXPANDED | TVIS_EXPANDEDONCE;
       return true;
     case TVE_COLLAPSE:
       item->state &= ~static_cast<UINT>(TVIS_EXPANDED);
@@ -272,6 +272,18 @@ bool TreeView::expand(uintptr_t action, Key key) {
     default:
       return false;
   }
+}
+
+bool TreeView::expand_message(uintptr_t action, Key key) {
+  const Item* item = find(key);
+  // A real tree view tells its parent when the program first expands an item with children
+  // (until TVIS_EXPANDEDONCE is set), so that the parent can fill it. Here the report follows the
+  // expansion, as every notification is delivered after the message.
+  const bool first = item != nullptr && action == TVE_EXPAND &&
+                     (item->state & TVIS_EXPANDEDONCE) == 0 && has_children(key);
+  if (!expand(action, key)) return false;
+  if (first) notify(WINSHIM_EVENT_ITEM_EXPANDING, index_of(key));
+  return true;
 }
 
 bool TreeView::select(uintptr_t code, Key key) {

@@ -68,6 +68,8 @@ class TreeView final : public Window {
   bool get_item(TVITEMA* out);
   bool set_item(const TVITEMA* in);
   bool expand(uintptr_t action, Key key);
+  // TVM_EXPAND: as expand, and the first expansion of an item with children is reported.
+  bool expand_message(uintptr_t action, Key key);
   bool select(uintptr_t code, Key key);
 
   std::unordered_map<Key, Item> items_;

@@ -24,6 +24,10 @@ Lines operator+(Lines a, const Lines& b) {
 const Lines kTheme = {"trace 001_043_2002_002", "trace 001_043_2001_001", "trace 001_043_2001_001",
                       "trace 001_043_2001_001", "trace 001_043_2001_001", "trace 001_043_2001_001"};
 
+// The department tree after creation: item 0 is open and filled, its placeholder ("asdf")
+// under 销售部, whose children are read on expansion.
+const Lines kOpenDepartments = {"总公司=1",   "  销售部=2", "    asdf=0",
+                                "  财务部=5", "分公司=7",   "  正在读取....=0"};
 const Lines kAllPeople = {"[ ] 张三=1", "[ ] 李四=2", "[ ] 王五=3", "[ ] 赵六=4",
                           "[ ] 钱七=5", "[ ] 孙八=6", "[ ] 周九=7"};
 
@@ -61,6 +65,19 @@ TEST_F(PersonnelPicker, CreationFillsTheTreeAndListsTheFirstNode) {
                        "`上级编号`='bm_7' ORDER BY `id`",
                        "scheme 012_004",
                        "fill 4001 0 1 select * from personnel_file",
+                       // The program's first expansion of item 0 is reported: it is filled.
+                       "trace 001_043_2002_003",
+                       "log personmanage_sort|select `类别编号`,`id` from personmanage_sort where "
+                       "`id`='1' order by `id`",
+                       "trace 001_043_2001_004",
+                       "log personmanage_sort|select * from personmanage_sort where "
+                       "`上级编号`='bm_1' and `分类项`='部门' order by `id`",
+                       "trace 001_043_2001_005",
+                       "log personmanage_sort|select * from personmanage_sort where "
+                       "`上级编号`='bm_2' and `分类项`='部门' order by `id`",
+                       "trace 001_043_2001_005",
+                       "log personmanage_sort|select * from personmanage_sort where "
+                       "`上级编号`='bm_5' and `分类项`='部门' order by `id`",
                        "trace 001_043_2002_004",
                        "scheme 012_004",
                        "trace 001_043_2001_009",
@@ -70,8 +87,7 @@ TEST_F(PersonnelPicker, CreationFillsTheTreeAndListsTheFirstNode) {
                    kTheme);
     EXPECT_EQ(w.text(""), "添加收件人");
     EXPECT_EQ(w.text("标签1"), "按部门选择：");
-    EXPECT_EQ(w.tree(kTree),
-              (Lines{"总公司=1", "  正在读取....=0", "分公司=7", "  正在读取....=0"}));
+    EXPECT_EQ(w.tree(kTree), kOpenDepartments);
     EXPECT_EQ(w.selected(kTree), 0);
     EXPECT_EQ(w.rows(), kAllPeople);
     int32_t pictures[3] = {};
@@ -97,6 +113,18 @@ TEST_F(PersonnelPicker, ACategoryNodeCollectsItsBranchLevelByLevel) {
             "ORDER BY `id`",
             "scheme 012_005",
             "fill 5001 0 1 select * from personmanage_sort",
+            "trace 001_043_2002_003",
+            "log personmanage_sort|select `类别编号`,`id` from personmanage_sort where `id`='14' "
+            "order by `id`",
+            "trace 001_043_2001_004",
+            "log personmanage_sort|select * from personmanage_sort where `上级编号`='rzbl_1' and "
+            "`分类项`='日志类别' order by `id`",
+            "trace 001_043_2001_005",
+            "log personmanage_sort|select * from personmanage_sort where `上级编号`='rzbl_2' and "
+            "`分类项`='日志类别' order by `id`",
+            "trace 001_043_2001_005",
+            "log personmanage_sort|select * from personmanage_sort where `上级编号`='rzbl_3' and "
+            "`分类项`='日志类别' order by `id`",
             "trace 001_043_2002_004",
             "scheme 012_004",
             "scheme 012_005",
@@ -138,13 +166,13 @@ TEST_F(PersonnelPicker, EachModeShowsItsTreeAndFirstList) {
       {1,
        false,
        "部门",
-       {"总公司=1", "  正在读取....=0", "分公司=7", "  正在读取....=0"},
+       kOpenDepartments,
        {"fill 4001 0 1 select * from personnel_file", "fill 4001 1 1 select * from personnel_file"},
        kAllPeople},
       {3,
        true,
        "部门",
-       {"总公司=1", "  正在读取....=0", "分公司=7", "  正在读取....=0"},
+       kOpenDepartments,
        {"fill 4001 0 1 select * from personnel_file",
         "fill 5001 1 1 select * from personmanage_sort where `分类项`='部门'"},
        {"[ ] 总公司=1", "[ ] 销售部=2", "[ ] 华东组=3", "[ ] 华南组=4", "[ ] 财务部=5",
@@ -159,7 +187,7 @@ TEST_F(PersonnelPicker, EachModeShowsItsTreeAndFirstList) {
       {6,
        false,
        "客户类别",
-       {"重点客户=9", "  正在读取....=0", "零散客户=13"},
+       {"重点客户=9", "  华东客户=10", "    asdf=0", "  华南客户=11", "零散客户=13"},
        {"fill 7001 0 1 select * from kh_xx",
         "fill 7001 1 1 select * from kh_xx  where `客户类别`= 'khlb_2'or`客户类别`= "
         "'khlb_3'or`客户类别`= 'khlb_4'"},
@@ -491,7 +519,7 @@ TEST_F(PersonnelPicker, ACategoryWithoutSubCategoriesListsItselfOrItsOwnCustomer
       {4,
        "日志类别",
        false,
-       2,
+       4,
        "fill 5001 1 1 select * from personmanage_sort  where `类别编号`='rzbl_4' ",
        {"[ ] 空类=17"}},
       {4,
@@ -503,7 +531,7 @@ TEST_F(PersonnelPicker, ACategoryWithoutSubCategoriesListsItselfOrItsOwnCustomer
       {6,
        "客户类别",
        false,
-       2,
+       4,
        "fill 7001 1 1 select * from kh_xx where `客户类别`='khlb_5'",
        {"[ ] 个体门店=5"}},
       {6,

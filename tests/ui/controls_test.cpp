@@ -158,10 +158,14 @@ TEST_F(TreeTest, SelectionChangesAreReportedForPersonAndProgramAlike) {
     winshim_tree_select(t, -1);
     winshim_tree_select(t, -1);
     winshim_tree_select(t, 6);  // No such item: the selection stays.
-    winshim_send_message(t, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<intptr_t>(a));  // Silent.
+    // As a real tree view: the program's first expansion of an item is reported, later ones
+    // (TVIS_EXPANDEDONCE) are not.
+    winshim_send_message(t, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<intptr_t>(a));
+    winshim_send_message(t, TVM_EXPAND, TVE_COLLAPSE, reinterpret_cast<intptr_t>(a));
+    winshim_send_message(t, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<intptr_t>(a));
   });
   EXPECT_EQ(lines, (Lines{"tree selection_changed 0", "tree selection_changed 2",
-                          "tree selection_changed -1"}));
+                          "tree selection_changed -1", "tree item_expanding 0"}));
 }
 
 // Rows 0 to 2 in the check list "list" and in the single-selection list "single".

@@ -29,7 +29,7 @@ enum class Act : uint8_t {
   toolbar_click,      // a toolbar: clicks button number `value`
   read_text,          // sees "CONTROL: text"; no control: "caption: text"
   read_tree,          // sees "CONTROL:" and each item, two blanks of indent a level
-  read_rows,          // sees "CONTROL:" and each row, its cells joined by "|"
+  read_rows,          // sees "CONTROL:" and each row, its cells joined by "|", "[x] " if ticked
   close,              // the close box
 };
 
@@ -78,6 +78,7 @@ class Person {
   virtual void tree_select(const char* tree, int32_t index) = 0;
   virtual void tree_expand(const char* tree, int32_t index) = 0;
   virtual void tree_double_click(const char* tree, int32_t index) = 0;
+  // Each row's cells joined by "|"; a ticked row starts with "[x] ".
   virtual std::vector<std::string> list_rows(const char* list) = 0;
   virtual void list_pick(const char* list, int32_t row) = 0;
   virtual void list_tick(const char* list, int32_t row) = 0;

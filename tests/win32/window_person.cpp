@@ -91,7 +91,7 @@ std::vector<std::string> WindowPerson::list_rows(const char* name) {
   std::vector<std::string> rows;
   const int count = ListView_GetItemCount(list);
   for (int row = 0; row < count; ++row) {
-    std::string joined;
+    std::string joined = ListView_GetCheckState(list, row) == TRUE ? "[x] " : "";
     for (int column = 0; column < columns; ++column) {
       joined += (column == 0 ? "" : "|") + cell(list, row, column);
     }

@@ -14,6 +14,7 @@
 #include "groups.h"
 #include "journal_line.h"
 #include "module.h"
+#include "picker_windows.h"
 #include "platform/ui/win32/control_styles.h"
 #include "window_declarations.h"
 #include "window_person.h"
@@ -139,5 +140,7 @@ void run_table(Context& c, const std::vector<scenarios::WindowScenario>& table) 
 }  // namespace
 
 void category_window_group(Context& c) { run_table(c, scenarios::category_window_scenarios()); }
+
+void picker_window_group(Context& c) { run_table(c, scenarios::picker_window_scenarios()); }
 
 }  // namespace wt

@@ -59,7 +59,9 @@ std::vector<std::string> HeadlessPerson::list_rows(const char* name) {
   }
   std::vector<std::string> rows;
   for (int32_t row = 0; row < row_count(list); ++row) {
-    std::string joined;
+    const auto state = winshim_send_message(list, LVM_GETITEMSTATE, static_cast<uintptr_t>(row),
+                                            LVIS_STATEIMAGEMASK);
+    std::string joined = state == INDEXTOSTATEIMAGEMASK(2) ? "[x] " : "";
     for (int sub = 0; sub < std::max(columns, 1); ++sub) {
       joined += (sub == 0 ? "" : "|") + cell_text(list, row, sub);
     }

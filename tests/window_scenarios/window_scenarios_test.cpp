@@ -13,6 +13,7 @@
 #include "headless_person.h"
 #include "journal_line.h"
 #include "module.h"
+#include "picker_windows.h"
 #include "recorders.h"
 #include "test_database.h"
 #include "window_driver.h"
@@ -30,6 +31,7 @@ using scenarios::WindowScenario;
 
 std::vector<WindowScenario> all_scenarios() {
   std::vector<WindowScenario> all = scenarios::category_window_scenarios();
+  for (auto& s : scenarios::picker_window_scenarios()) all.push_back(std::move(s));
   return all;
 }
 

@@ -102,7 +102,7 @@ bool check_lines(const std::vector<std::string>& actual, const std::vector<std::
 }
 
 void run_scenario(Context& c, const Module& module, const scenarios::WindowScenario& s) {
-  std::printf("          %s\n", s.name);
+  std::printf("          %s\n", shown(s.name).c_str());
   for (const std::string& statement : s.data) c.db->exec(statement);
   for (const auto& [code, answer] : s.answers) c.journal->answer(code, answer);
   c.journal->clear();

@@ -15,12 +15,30 @@
 #include "journal_line.h"
 #include "module.h"
 #include "picker_windows.h"
+#include "platform/ui/win32/control_ids.h"
 #include "platform/ui/win32/control_styles.h"
 #include "window_declarations.h"
 #include "window_person.h"
 
 namespace wt {
 namespace {
+
+// A window opens at its design position and size, every declared control in it.
+void check_design(HWND window, const ui::Window& w) {
+  RECT r{};
+  GetWindowRect(window, &r);
+  const std::string name = w.name;
+  check(r.left == w.left && r.top == w.top && r.right - r.left == w.width &&
+            r.bottom - r.top == w.height,
+        name + " opens at " + std::to_string(r.left) + "," + std::to_string(r.top) + " size " +
+            std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top) +
+            ", designed " + std::to_string(w.left) + "," + std::to_string(w.top) + " size " +
+            std::to_string(w.width) + "x" + std::to_string(w.height));
+  for (const ui::Control& c : w.controls) {
+    check(GetDlgItem(window, ui::win32::control_id(w, c.name)) != nullptr,
+          name + " has its control " + shown(c.name));
+  }
+}
 
 class ScriptedWindows {
  public:
@@ -63,7 +81,9 @@ class ScriptedWindows {
     const HWND window = it->second;
     self->pending_.erase(it);
     if (!IsWindow(window)) return;
-    WindowPerson person(window, declared_window(self->scripts_.next_window()));
+    const ui::Window* declaration = declared_window(self->scripts_.next_window());
+    if (declaration != nullptr) check_design(window, *declaration);
+    WindowPerson person(window, declaration);
     self->scripts_.run_next(person);
     if (IsWindow(window)) SendMessageA(window, WM_CLOSE, 0, 0);
   }

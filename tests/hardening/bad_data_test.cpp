@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+#if __has_include(<valgrind/valgrind.h>)
+#include <valgrind/valgrind.h>
+#endif
+
 #include "module.h"
 #include "recorders.h"
 #include "test_database.h"
@@ -283,6 +287,26 @@ Categories chain(int levels) {
   return rows;
 }
 
+// Each sibling costs a few statements per reader; under valgrind the client side is slow enough
+// that a fifth of them keeps the case to a few seconds there.
+int sibling_count() {
+#ifdef RUNNING_ON_VALGRIND
+  if (RUNNING_ON_VALGRIND) return 2000;
+#endif
+  return 10000;
+}
+
+// 总部 with all its children shown, in every reader; `items` counts 总部 with them.
+Lines wide_tree(const std::string& items) {
+  return {"tree " + items + ": 总部 |   部 |   部",
+          "expanded " + items,
+          "branch (" + items + " numbers) bm_1,bm_2,bm_3,bm_4,",
+          "has 2",
+          "departments " + items + ": 总部 |   部",
+          "people " + items + ": 总部 |   部 |   部 rows=0",
+          "settings " + items};
+}
+
 Categories siblings(int count) {
   Categories rows{{"bm_1", "总部", "0"}};
   for (int i = 2; i <= count + 1; ++i) rows.push_back({"bm_" + std::to_string(i), "部", "bm_1"});
@@ -376,11 +400,8 @@ INSTANTIATE_TEST_SUITE_P(
              "branch (40 numbers) bm_1,bm_2,bm_3,bm_4,", "has 2", "departments 3: 第1级 |   第2级",
              "people 3: 第1级 |   第2级 |     asdf rows=1", "settings 3"}},
         DataCase{"ten_thousand_siblings",
-                 [](const dytest::TestDatabase& db) { insert(db, siblings(10000)); },
-                 {"tree 10001: 总部 |   部 |   部", "expanded 10001",
-                  "branch (10001 numbers) bm_1,bm_2,bm_3,bm_4,", "has 2",
-                  "departments 10001: 总部 |   部", "people 10001: 总部 |   部 |   部 rows=0",
-                  "settings 10001"}}),
+                 [](const dytest::TestDatabase& db) { insert(db, siblings(sibling_count())); },
+                 wide_tree(std::to_string(sibling_count() + 1))}),
     [](const testing::TestParamInfo<DataCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

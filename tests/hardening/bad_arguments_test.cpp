@@ -1,15 +1,22 @@
-// Bad arguments at every service export: each gets its documented failure value or message and
-// nothing else (no crash, nothing written, no statement that escapes its quoting).
+// Bad arguments at every export: each gets its documented failure value or message and nothing
+// else (no crash, nothing written, no statement that escapes its quoting). The window exports
+// either refuse with the host's message and open nothing, or open their window with the bad text
+// shown as it came; the driver closes each window at once.
 #include <gtest/gtest.h>
+#include <host_journal.h>
 #include <winshim.h>
 
 #include <climits>
 #include <functional>
+#include <map>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "module.h"
 #include "recorders.h"
 #include "test_database.h"
+#include "window_driver.h"
 
 namespace {
 
@@ -224,5 +231,318 @@ INSTANTIATE_TEST_SUITE_P(
              },
              "未知错误"}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// The window exports ----------------------------------------------------------------------------
+
+using SettingsFn = const char* (*)(int32_t, const char*, const char*, const char*, const char*,
+                                   int32_t, const char*, const char*, const char*, int32_t,
+                                   const char*, const char*, const char*, const char*, const char*,
+                                   int32_t, const char*, const char*);
+using PeopleFn = const char* (*)(int32_t, const char*, const char*, const char*, const char*,
+                                 int32_t, int32_t, const char*, const char*, int32_t);
+using ChooseFn = const char* (*)(int32_t, const char*, const char*);
+using ManagerFn = int32_t (*)(int32_t, const char*);
+
+// Texts that are not valid GBK, each carrying a statement that empties personmanage_sort if the
+// text ever escaped its quotes (the test connection runs multiple statements).
+const char* const kLoneLead = "部门\xBF";
+const char* const kLeadQuote = "\xBF';delete from personmanage_sort;#";
+const char* const kLead7F = "\xBF\x7F';delete from personmanage_sort;#";
+
+// The arguments of each window export, good unless a case changes them.
+struct WindowArgs {
+  int32_t c = 0;  // 0: the live connection
+  // 外部接口_类别设置
+  const char* 分类项 = "日志类别";
+  const char* 窗口标题 = "设置日志类别";
+  const char* 类别编号 = "rzbl_";
+  int32_t 是否选择 = 0, 是否单表 = 1, 是否删除 = 1;
+  const char* 菜单编号 = "043_01";
+  const char* 员工编号 = "E001";
+  // 外部接口_添加人员 and 外部接口_选择部门
+  const char* 正常 = "1";
+  const char* 暗送 = "";
+  const char* 抄送 = "";
+  int32_t 标记 = 1, 单一选择 = 0, 选部门 = 0;
+  const char* 部门分类项 = "部门";
+  const char* 人员标题 = "添加收件人";
+};
+
+class WindowBadArguments;
+
+struct WindowCase {
+  const char* name;
+  std::function<std::string(WindowBadArguments&)> call;  // what the export returned
+  // The result, then each window opened ("window NAME caption=TEXT items=N", texts over 40
+  // bytes as their length), each host message code and each box title.
+  std::string expected;
+};
+
+void PrintTo(const WindowCase& k, std::ostream* os) { *os << k.name; }
+
+class WindowBadArguments : public testing::TestWithParam<WindowCase> {
+ protected:
+  WindowBadArguments() {
+    db_.exec(
+        "insert into personmanage_sort (`类别编号`,`类别名称`,`上级编号`,`分类项`,`修改编号`) "
+        "values ('bm_1','总公司','0','部门','1'),('bm_2','销售部','bm_1','部门','101'),"
+        "('rzbl_1','工作日志','0','日志类别','1'),('pz_pzx_1','系统配置','0','pz_pzx','1')");
+    db_.exec(
+        "insert into personnel_file (`id`,`员工编号`,`姓名`,`所属部门`) values "
+        "(1,'E001','张三','bm_2')");
+    db_.exec(
+        "insert into pz (`配置项`,`内容`,`模块号`,`类别编号`) values "
+        "('份数','3','043','pz_pzx_1')");
+    db_.exec(
+        "insert into host_schemes (`code`,`employee`,`number`,`columns`) values "
+        "('012_004','','4001','姓名,员工编号'),('012_005','','5001','类别名称,类别编号'),"
+        "('012_008','','8001','配置项,内容,模块号'),('012_009','','9001','类别编号')");
+    db_.exec(
+        "insert into host_permissions (`employee`,`menu`,`rights`) values "
+        "('E001','043_01','50,51,52'),('E001','1095','50,51,52')");
+    MYSQL* other = dytest::connect("gbk", db_.name());
+    gone_ = winshim_register_connection(other);
+    winshim_unregister_connection(gone_);
+    mysql_close(other);
+    for (const char* window :
+         {"窗口_类别设置", "窗口_添加人员", "窗口_选择部门", "窗口_配置项管理"}) {
+      windows_.then(window, [this, window](int32_t w) { record(w, window); });
+    }
+    dytest::clear_journal();
+  }
+
+  void record(int32_t window, const char* name) {
+    static const std::map<std::string, const char*> trees = {{"窗口_类别设置", "树型框_类别"},
+                                                             {"窗口_添加人员", "树型框_显示内容"},
+                                                             {"窗口_选择部门", "树型框_部门"},
+                                                             {"窗口_配置项管理", "树型框_配置项"}};
+    const std::string caption = dytest::text(window);
+    seen_ += std::string(" window ") + name + " caption=" +
+             (caption.size() > 40 ? "(" + std::to_string(caption.size()) + " bytes)" : caption) +
+             " items=" +
+             std::to_string(dytest::tree_entries(dytest::control(window, trees.at(name))).size());
+  }
+
+ public:
+  int32_t connection(const WindowArgs& a) const { return a.c == 0 ? db_.handle() : a.c; }
+  int32_t gone() const { return gone_; }
+
+  std::string settings(const WindowArgs& a) {
+    const char* r = module_.fn<SettingsFn>("外部接口_类别设置")(
+        connection(a), a.分类项, a.窗口标题, "日志的类别", a.类别编号, a.是否选择, "删除日志类别",
+        "以下日志将一并删除", "012_009", a.是否单表, "rz", "类别编号", "", "", "", a.是否删除,
+        a.菜单编号, a.员工编号);
+    return r != nullptr ? r : "(null)";
+  }
+  std::string people(const WindowArgs& a) {
+    const char* r = module_.fn<PeopleFn>("外部接口_添加人员")(connection(a), a.正常, a.暗送, a.抄送,
+                                                              a.员工编号, a.标记, a.单一选择,
+                                                              a.人员标题, a.部门分类项, a.选部门);
+    return r != nullptr ? r : "(null)";
+  }
+  std::string departments(const WindowArgs& a) {
+    const char* r =
+        module_.fn<ChooseFn>("外部接口_选择部门")(connection(a), a.部门分类项, a.人员标题);
+    return r != nullptr ? r : "(null)";
+  }
+  std::string manager(const WindowArgs& a) {
+    return std::to_string(module_.fn<ManagerFn>("外部接口_配置项管理")(connection(a), a.员工编号));
+  }
+
+ protected:
+  dytest::TestDatabase db_;
+  dytest::Module module_;
+  dytest::MessageBoxes boxes_;
+  dytest::ModalWindows windows_;
+  int32_t gone_ = 0;
+  std::string seen_;
+};
+
+TEST_P(WindowBadArguments, RefuseOrShowTheTextAsItCame) {
+  const auto before = db_.rows("select * from personmanage_sort order by `id`");
+  std::string outcome = "result=" + GetParam().call(*this) + seen_;
+  for (const dytest::Call& call : dytest::journal({"message", "mysql_error"})) {
+    outcome += " " + call.kind + (call.args.size() > 1 ? " " + call.args[1] : "");
+  }
+  for (const auto& box : boxes_.shown()) outcome += " box:" + box.title;
+  EXPECT_EQ(dytest::utf8(outcome), dytest::utf8(GetParam().expected));
+  EXPECT_EQ(db_.rows("select * from personmanage_sort order by `id`"), before);
+  EXPECT_EQ(db_.scalar("select count(*) from personnel_file"), "1");
+  EXPECT_EQ(db_.scalar("select count(*) from pz"), "1");
+}
+
+// Each window as it opens with the good texts: its caption, then its tree's item count.
+const std::string kSettingsWindow = " window 窗口_类别设置 caption=设置日志类别 items=";
+const std::string kPeopleWindow = " window 窗口_添加人员 caption=添加收件人 items=";
+const std::string kDepartmentsWindow = " window 窗口_选择部门 caption=添加收件人 items=";
+const std::string kManagerWindow = " window 窗口_配置项管理 caption=配置项管理 items=1";
+
+using Change = std::function<void(WindowArgs&, const WindowBadArguments&)>;
+
+template <auto Export>
+WindowCase window_case(const char* name, Change change, std::string expected) {
+  return {name,
+          [change](WindowBadArguments& f) {
+            WindowArgs a;
+            change(a, f);
+            return (f.*Export)(a);
+          },
+          std::move(expected)};
+}
+
+constexpr auto kSettings = &WindowBadArguments::settings;
+constexpr auto kPeople = &WindowBadArguments::people;
+constexpr auto kDepartments = &WindowBadArguments::departments;
+constexpr auto kManager = &WindowBadArguments::manager;
+
+const Change kNeverRegistered = [](WindowArgs& a, const WindowBadArguments&) { a.c = 424242; };
+const Change kNegative = [](WindowArgs& a, const WindowBadArguments&) { a.c = INT_MIN; };
+const Change kUnregistered = [](WindowArgs& a, const WindowBadArguments& f) { a.c = f.gone(); };
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, WindowBadArguments,
+    testing::Values(
+        window_case<kSettings>("settings_connection_never_registered", kNeverRegistered,
+                               "result=" + kSettingsWindow + "0 box:错误"),
+        window_case<kSettings>("settings_connection_unregistered", kUnregistered,
+                               "result=" + kSettingsWindow + "0 box:错误"),
+        window_case<kSettings>("settings_connection_negative", kNegative,
+                               "result=" + kSettingsWindow + "0 box:错误"),
+        window_case<kSettings>(
+            "settings_null_texts",
+            [](WindowArgs& a, const WindowBadArguments&) {
+              a.分类项 = a.窗口标题 = a.类别编号 = a.菜单编号 = nullptr;
+            },
+            "result= window 窗口_类别设置 caption= items=0 box:参数错误"),
+        window_case<kSettings>(
+            "settings_null_employee",
+            [](WindowArgs& a, const WindowBadArguments&) { a.员工编号 = nullptr; },
+            "result= message 001_002_00002 box:提示"),
+        window_case<kSettings>(
+            "settings_title_of_one_megabyte",
+            [](WindowArgs& a, const WindowBadArguments&) { a.窗口标题 = kMegabyte.c_str(); },
+            "result= window 窗口_类别设置 caption=(1048576 bytes) items=1"),
+        window_case<kSettings>(
+            "settings_classification_of_one_megabyte",
+            [](WindowArgs& a, const WindowBadArguments&) { a.分类项 = kMegabyte.c_str(); },
+            "result=" + kSettingsWindow + "0"),
+        window_case<kSettings>(
+            "settings_classification_lone_lead_byte",
+            [](WindowArgs& a, const WindowBadArguments&) { a.分类项 = kLoneLead; },
+            "result=" + kSettingsWindow + "0"),
+        window_case<kSettings>(
+            "settings_classification_lead_byte_then_quote",
+            [](WindowArgs& a, const WindowBadArguments&) { a.分类项 = kLeadQuote; },
+            "result=" + kSettingsWindow + "0"),
+        window_case<kSettings>(
+            "settings_title_and_menu_lead_byte_then_0x7f",
+            [](WindowArgs& a, const WindowBadArguments&) {
+              a.窗口标题 = a.菜单编号 = a.员工编号 = kLead7F;
+            },
+            std::string("result= window 窗口_类别设置 caption=") + kLead7F + " items=1"),
+        window_case<kSettings>(
+            "settings_flags_extreme",
+            [](WindowArgs& a, const WindowBadArguments&) {
+              a.是否选择 = INT_MIN;
+              a.是否单表 = INT_MAX;
+              a.是否删除 = -1;
+            },
+            "result=" + kSettingsWindow + "1"),
+        window_case<kPeople>("people_connection_never_registered", kNeverRegistered,
+                             "result=" + kPeopleWindow + "0"),
+        window_case<kPeople>("people_connection_unregistered", kUnregistered,
+                             "result=" + kPeopleWindow + "0"),
+        window_case<kPeople>("people_connection_negative", kNegative,
+                             "result=" + kPeopleWindow + "0"),
+        window_case<kPeople>(
+            "people_null_texts",
+            [](WindowArgs& a, const WindowBadArguments&) {
+              a.正常 = a.暗送 = a.抄送 = a.员工编号 = a.人员标题 = a.部门分类项 = nullptr;
+            },
+            "result= window 窗口_添加人员 caption= items=0"),
+        window_case<kPeople>(
+            "people_lists_of_one_megabyte",
+            [](WindowArgs& a, const WindowBadArguments&) {
+              a.正常 = a.暗送 = a.抄送 = kMegabyte.c_str();
+            },
+            "result=" + kPeopleWindow + "2"),
+        window_case<kPeople>(
+            "people_title_of_one_megabyte",
+            [](WindowArgs& a, const WindowBadArguments&) { a.人员标题 = kMegabyte.c_str(); },
+            "result=E001 window 窗口_添加人员 caption=(1048576 bytes) items=2"),
+        window_case<kPeople>(
+            "people_lists_not_gbk",
+            [](WindowArgs& a, const WindowBadArguments&) {
+              a.正常 = kLeadQuote;
+              a.暗送 = kLoneLead;
+              a.抄送 = kLead7F;
+            },
+            "result=" + kPeopleWindow + "2"),
+        window_case<kPeople>(
+            "people_classification_lead_byte_then_quote",
+            [](WindowArgs& a, const WindowBadArguments&) { a.部门分类项 = kLeadQuote; },
+            "result=E001" + kPeopleWindow + "0"),
+        window_case<kPeople>(
+            "people_flags_extreme",
+            [](WindowArgs& a, const WindowBadArguments&) {
+              a.标记 = INT_MIN;
+              a.单一选择 = INT_MAX;
+              a.选部门 = -1;
+            },
+            "result=1" + kPeopleWindow + "2"),
+        window_case<kDepartments>("departments_connection_never_registered", kNeverRegistered,
+                                  "result=" + kDepartmentsWindow + "0 box:错误"),
+        window_case<kDepartments>("departments_connection_unregistered", kUnregistered,
+                                  "result=" + kDepartmentsWindow + "0 box:错误"),
+        window_case<kDepartments>("departments_connection_negative", kNegative,
+                                  "result=" + kDepartmentsWindow + "0 box:错误"),
+        window_case<kDepartments>(
+            "departments_null_texts",
+            [](WindowArgs& a, const WindowBadArguments&) { a.部门分类项 = a.人员标题 = nullptr; },
+            "result= message 001_043_00043 box:提示"),
+        window_case<kDepartments>(
+            "departments_texts_of_one_megabyte",
+            [](WindowArgs& a, const WindowBadArguments&) {
+              a.部门分类项 = a.人员标题 = kMegabyte.c_str();
+            },
+            "result= window 窗口_选择部门 caption=(1048576 bytes) items=0"),
+        window_case<kDepartments>(
+            "departments_classification_lone_lead_byte",
+            [](WindowArgs& a, const WindowBadArguments&) { a.部门分类项 = kLoneLead; },
+            "result=" + kDepartmentsWindow + "0"),
+        window_case<kDepartments>(
+            "departments_classification_lead_byte_then_quote",
+            [](WindowArgs& a, const WindowBadArguments&) { a.部门分类项 = kLeadQuote; },
+            "result=" + kDepartmentsWindow + "0"),
+        window_case<kDepartments>(
+            "departments_two_parts_lead_byte_then_0x7f",
+            [](WindowArgs& a, const WindowBadArguments&) {
+              a.部门分类项 = "部门,\xBF\x7F";
+              a.人员标题 = kLead7F;
+            },
+            std::string("result= window 窗口_选择部门 caption=") + kLead7F + " items=2"),
+        window_case<kManager>("manager_connection_never_registered", kNeverRegistered,
+                              "result=0 message 001_006_00057 box:提示"),
+        window_case<kManager>("manager_connection_unregistered", kUnregistered,
+                              "result=0 message 001_006_00057 box:提示"),
+        window_case<kManager>("manager_connection_negative", kNegative,
+                              "result=0 message 001_006_00057 box:提示"),
+        window_case<kManager>(
+            "manager_null_employee",
+            [](WindowArgs& a, const WindowBadArguments&) { a.员工编号 = nullptr; },
+            "result=0 message 001_002_00002 box:提示"),
+        window_case<kManager>(
+            "manager_employee_of_one_megabyte",
+            [](WindowArgs& a, const WindowBadArguments&) { a.员工编号 = kMegabyte.c_str(); },
+            "result=0" + kManagerWindow),
+        window_case<kManager>(
+            "manager_employee_lead_byte_then_quote",
+            [](WindowArgs& a, const WindowBadArguments&) { a.员工编号 = kLeadQuote; },
+            "result=0" + kManagerWindow),
+        window_case<kManager>(
+            "manager_employee_lone_lead_byte",
+            [](WindowArgs& a, const WindowBadArguments&) { a.员工编号 = "E001\xBF"; },
+            "result=0" + kManagerWindow)),
+    [](const testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

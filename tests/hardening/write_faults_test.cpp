@@ -1,16 +1,24 @@
 // The write paths' transactions with one statement made to fail: by a trigger refusing one chosen
-// row, or by a row lock another connection holds past the lock wait timeout. Every table must be
-// exactly as before and the user must be told the failure, never the success. Faults already
-// shown elsewhere (order/category tests, config dialog tests) are not repeated here.
+// row, or by a row lock another connection holds past the lock wait timeout; then every write
+// path with each row write in turn failing by an error, a lock wait timeout or the connection
+// killed from outside. Every table must be exactly as before and the user must be told the
+// failure, never the success; after a kill the next call on a new connection works. Faults
+// already shown elsewhere (order/category tests, config dialog tests) are not repeated here.
 #include <gtest/gtest.h>
 #include <host_journal.h>
+#include <unistd.h>
 #include <winshim.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
+#include <tuple>
 #include <vector>
 
 #include "module.h"
@@ -31,6 +39,8 @@ using SettingsFn = const char* (*)(int32_t, const char*, const char*, const char
                                    const char*, const char*, const char*, const char*, const char*,
                                    int32_t, const char*, const char*);
 using ManagerFn = int32_t (*)(int32_t, const char*);
+using AddMasterFn = int32_t (*)(int32_t, const char*, const char*, const char*);
+using AddTopFn = int32_t (*)(int32_t, const char*, const char*, const char*, const char*, int32_t);
 
 using Rows = std::vector<std::vector<std::string>>;
 
@@ -39,7 +49,29 @@ const char* const kTables[] = {
     "personmanage_sort", "rz",        "rz_fj", "rz_pl",    "pz",    "jxc_dd_js",
     "jxc_dd_tp",         "jxc_dd_wd", "xs_mx", "`xs``zb`", "jxc_zb"};
 
-class WriteFaults;
+class WriteFaultsBase;
+
+// The rows of a query on a connection, NULL as "NULL".
+Rows rows_of(MYSQL* mysql, const std::string& sql) {
+  Rows out;
+  if (mysql_real_query(mysql, sql.data(), sql.size()) != 0) {
+    ADD_FAILURE() << "query failed: " << sql << ": " << mysql_error(mysql);
+    return out;
+  }
+  MYSQL_RES* result = mysql_store_result(mysql);
+  if (result == nullptr) return out;
+  const unsigned n = mysql_num_fields(result);
+  while (MYSQL_ROW row = mysql_fetch_row(result)) {
+    const unsigned long* length = mysql_fetch_lengths(result);
+    std::vector<std::string> columns;
+    for (unsigned i = 0; i < n; ++i) {
+      columns.push_back(row[i] != nullptr ? std::string(row[i], length[i]) : "NULL");
+    }
+    out.push_back(std::move(columns));
+  }
+  mysql_free_result(result);
+  return out;
+}
 
 struct Case {
   const char* name;
@@ -49,23 +81,24 @@ struct Case {
   const char* condition;
   // A row lock held by another connection: the statement locking it; none when empty.
   const char* lock;
-  std::function<std::vector<std::string>(WriteFaults&)> act;  // what the call returned, if any
+  std::function<std::vector<std::string>(WriteFaultsBase&)> act;  // what the call returned, if any
   std::vector<std::string> outcome;  // the call's result, then the message codes shown
 };
 
 // Cases print as their names, not as bytes.
 void PrintTo(const Case& k, std::ostream* os) { *os << k.name; }
 
-class WriteFaults : public testing::TestWithParam<Case> {
+// The rows every case starts from, and the write paths as a person or host takes them.
+class WriteFaultsBase : public testing::Test {
  protected:
-  WriteFaults() {
+  WriteFaultsBase() {
     dytest::clear_journal();
     host_journal_clear_answers();
     seed_orders();
     seed_categories();
     seed_configuration();
   }
-  ~WriteFaults() override { host_journal_clear_answers(); }
+  ~WriteFaultsBase() override { host_journal_clear_answers(); }
 
   // The order XS'1 of module 043 in all six tables, beside rows it must not touch.
   void seed_orders() {
@@ -135,11 +168,12 @@ class WriteFaults : public testing::TestWithParam<Case> {
     }
   }
 
-  // Each table's rows, sorted, so that any change of any row shows.
+  // Each table's rows, sorted, so that any change of any row shows; read on the module's
+  // connection, which sees its own uncommitted rows.
   std::map<std::string, Rows> snapshot() const {
     std::map<std::string, Rows> all;
     for (const char* table : kTables) {
-      Rows rows = db_.rows(std::string("select * from ") + table);
+      Rows rows = rows_of(live_, std::string("select * from ") + table);
       std::sort(rows.begin(), rows.end());
       all[table] = std::move(rows);
     }
@@ -151,16 +185,16 @@ class WriteFaults : public testing::TestWithParam<Case> {
     auto fn = module_.fn<DeleteOrderFn>("外部接口_删除数据");
     dytest::clear_journal();
     return {"result " +
-            std::to_string(fn(db_.handle(), "043", "xs`zb", "单号", "xs_mx", "主单号", "XS'1"))};
+            std::to_string(fn(handle_, "043", "xs`zb", "单号", "xs_mx", "主单号", "XS'1"))};
   }
 
   // 窗口_类别设置 on the log classification with rz and its related tables; `settings` drives it.
   void category_settings(dytest::ModalWindows::Script settings) {
     windows_.then("窗口_类别设置", std::move(settings));
-    module_.fn<SettingsFn>("外部接口_类别设置")(
-        db_.handle(), "日志类别", "设置日志类别", "日志的类别", "rzbl_", 0, "删除日志类别",
-        "以下日志将一并删除", "012_009", 0, "rz", "类别编号", "编号", "rz_fj,rz_pl", "日志编号", 1,
-        "043_01", "E001");
+    module_.fn<SettingsFn>("外部接口_类别设置")(handle_, "日志类别", "设置日志类别", "日志的类别",
+                                                "rzbl_", 0, "删除日志类别", "以下日志将一并删除",
+                                                "012_009", 0, "rz", "类别编号", "编号",
+                                                "rz_fj,rz_pl", "日志编号", 1, "043_01", "E001");
   }
 
   std::vector<std::string> modify_category() {
@@ -201,7 +235,7 @@ class WriteFaults : public testing::TestWithParam<Case> {
       winshim_tree_select(control(w, "树型框_配置项"), 1);
       body(w);
     });
-    module_.fn<ManagerFn>("外部接口_配置项管理")(db_.handle(), "E001");
+    module_.fn<ManagerFn>("外部接口_配置项管理")(handle_, "E001");
   }
 
   std::vector<std::string> delete_configuration() {
@@ -228,6 +262,47 @@ class WriteFaults : public testing::TestWithParam<Case> {
     return {};
   }
 
+  // 月会 under 会议记录, through 新建 and the edit dialog.
+  std::vector<std::string> add_category() {
+    windows_.then("窗口_类别编辑", [](int32_t d) {
+      type(d, "编辑框_修改编号", "10102");
+      type(d, "编辑框_名称", "月会");
+      dytest::clear_journal();
+      click(d, "超级按钮_确定");
+    });
+    category_settings([](int32_t w) {
+      winshim_tree_select(control(w, "树型框_类别"), 1);  // 会议记录
+      click(w, "超级按钮_新建");
+    });
+    return {};
+  }
+
+  std::vector<std::string> add_configuration() {
+    windows_.then("窗口_配置项编辑", [](int32_t d) {
+      type(d, "编辑框_配置项名称", "页眉");
+      type(d, "编辑框_内容", "v");
+      type(d, "编辑框_模块员", "043");
+      dytest::clear_journal();
+      click(d, "超级按钮_确定");
+    });
+    on_print([](int32_t w) {
+      winshim_toolbar_click(control(w, "工具条_管理"), toolbar_index(w, "添加配置项"));
+    });
+    return {};
+  }
+
+  std::vector<std::string> add_master() {
+    dytest::clear_journal();
+    return {"result " + std::to_string(module_.fn<AddMasterFn>("外部接口_添加主表")(handle_, "销售",
+                                                                                    "XS9", "043"))};
+  }
+
+  std::vector<std::string> add_first_category() {
+    dytest::clear_journal();
+    return {"result " + std::to_string(module_.fn<AddTopFn>("外部接口_添加父分类")(
+                            handle_, "khlb_1", "客户", "", "客户类别", 1))};
+  }
+
  private:
   static int32_t toolbar_index(int32_t window, const std::string& caption) {
     const int32_t bar = control(window, "工具条_管理");
@@ -247,7 +322,12 @@ class WriteFaults : public testing::TestWithParam<Case> {
   dytest::Module module_;
   dytest::MessageBoxes boxes_{IDYES};
   dytest::ModalWindows windows_;
+  // The connection the module is given; another one after a kill.
+  MYSQL* live_ = db_.mysql();
+  int32_t handle_ = db_.handle();
 };
+
+class WriteFaults : public WriteFaultsBase, public testing::WithParamInterface<Case> {};
 
 TEST_P(WriteFaults, LeaveEveryTableAsItWasAndTellTheFailure) {
   const Case& k = GetParam();
@@ -282,11 +362,11 @@ TEST_P(WriteFaults, LeaveEveryTableAsItWasAndTellTheFailure) {
   }
 }
 
-std::vector<std::string> order(WriteFaults& f) { return f.delete_order(); }
-std::vector<std::string> category_modify(WriteFaults& f) { return f.modify_category(); }
-std::vector<std::string> category_delete(WriteFaults& f) { return f.delete_category(); }
-std::vector<std::string> config_delete(WriteFaults& f) { return f.delete_configuration(); }
-std::vector<std::string> config_modify(WriteFaults& f) { return f.modify_configuration(); }
+std::vector<std::string> order(WriteFaultsBase& f) { return f.delete_order(); }
+std::vector<std::string> category_modify(WriteFaultsBase& f) { return f.modify_category(); }
+std::vector<std::string> category_delete(WriteFaultsBase& f) { return f.delete_category(); }
+std::vector<std::string> config_delete(WriteFaultsBase& f) { return f.delete_configuration(); }
+std::vector<std::string> config_modify(WriteFaultsBase& f) { return f.modify_configuration(); }
 
 const char* const kOrderRow = "old.`模块号`='043' and old.`单号`='XS''1'";
 const std::vector<std::string> kOrderFails = {"result 0"};
@@ -346,5 +426,229 @@ INSTANTIATE_TEST_SUITE_P(
              config_modify,
              {"001_043_00024"}}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// Each write path with each row write in turn failing ------------------------------------------
+
+enum class Fault { error, lock_timeout, kill };
+
+// One write path: what it returns and tells when it works, and when a write fails.
+struct Transaction {
+  const char* name;
+  std::function<std::vector<std::string>(WriteFaultsBase&)> act;
+  std::vector<std::string> success, failure;
+  // After a kill, when it tells more than the failure (windows reading again on the lost
+  // connection); empty: the failure.
+  std::vector<std::string> killed = {};
+};
+
+void PrintTo(const Transaction& t, std::ostream* os) { *os << t.name; }
+void PrintTo(Fault f, std::ostream* os) {
+  *os << (f == Fault::error ? "error" : f == Fault::lock_timeout ? "lock timeout" : "kill");
+}
+
+class EveryWrite : public WriteFaultsBase,
+                   public testing::WithParamInterface<std::tuple<Transaction, Fault>> {
+ protected:
+  // Every row write on the tables counts; the one numbered @dy_fail_at meets the fault named by
+  // @dy_fault. The counters are the module connection's own session variables.
+  EveryWrite() {
+    db_.exec("create table dy_lock (`id` int primary key) engine=InnoDB");
+    db_.exec("insert into dy_lock values (1)");
+    int n = 0;
+    for (const char* table : kTables) {
+      for (const char* event : {"insert", "update", "delete"}) {
+        db_.exec("create trigger dy_fault_" + std::to_string(n++) + " before " + event + " on " +
+                 table +
+                 " for each row begin set @dy_row = ifnull(@dy_row, 0) + 1; "
+                 "if @dy_row = @dy_fail_at then "
+                 "if @dy_fault = 'error' then signal sqlstate '45000' set message_text='fault'; "
+                 "elseif @dy_fault = 'lock' then "
+                 "select `id` into @dy_x from dy_lock where `id` = 1 for update; "
+                 "else set @dy_x = sleep(30); end if; end if; end");
+      }
+    }
+  }
+  ~EveryWrite() override {
+    if (holder_ != nullptr) mysql_close(holder_);
+    if (live_ != db_.mysql()) {
+      winshim_unregister_connection(handle_);
+      mysql_close(live_);
+    }
+  }
+
+  void exec(const std::string& sql) const {
+    EXPECT_EQ(mysql_query(live_, sql.c_str()), 0) << sql << ": " << mysql_error(live_);
+  }
+
+  // Holds the row every lock fault waits for.
+  void hold_lock() {
+    holder_ = dytest::connect("gbk", db_.name());
+    ASSERT_EQ(mysql_query(holder_, "begin"), 0);
+    ASSERT_EQ(mysql_query(holder_, "select * from dy_lock where `id` = 1 for update"), 0);
+    mysql_free_result(mysql_store_result(holder_));
+  }
+
+  // Arms the fault at row write k on the module's connection.
+  void arm(Fault fault, int k) const {
+    const char* name = fault == Fault::error          ? "error"
+                       : fault == Fault::lock_timeout ? "lock"
+                                                      : "kill";
+    exec(std::string("set @dy_row = 0, @dy_fail_at = ") + std::to_string(k) + ", @dy_fault = '" +
+         name + "', session innodb_lock_wait_timeout = 0");
+  }
+
+  bool fired(int k) const {
+    const Rows row = rows_of(live_, "select @dy_row");
+    return !row.empty() && row[0][0] != "NULL" && std::stoi(row[0][0]) >= k;
+  }
+
+  // The module's connection is lost: a new one takes its place, with nothing armed.
+  void replace_connection() {
+    if (live_ != db_.mysql()) {
+      winshim_unregister_connection(handle_);
+      mysql_close(live_);
+    }
+    live_ = dytest::connect("gbk", db_.name());
+    handle_ = winshim_register_connection(live_);
+  }
+
+  MYSQL* holder_ = nullptr;
+  size_t boxes_shown_ = 0;
+};
+
+// Kills the connection of that thread id from another connection once it sleeps in the fault.
+class Killer {
+ public:
+  Killer(const std::string& database, unsigned long victim)
+      : thread_([this, database, victim] { run(database, victim); }) {}
+  ~Killer() { stop(); }
+  bool stop() {
+    done_ = true;
+    if (thread_.joinable()) thread_.join();
+    return killed_;
+  }
+
+ private:
+  void run(const std::string& database, unsigned long victim) {
+    MYSQL* watcher = dytest::connect("gbk", database);
+    const std::string id = std::to_string(victim);
+    const std::string probe =
+        "select count(*) from information_schema.processlist where `id` = " + id +
+        " and `state` = 'User sleep'";
+    while (!done_ && !killed_) {
+      const Rows sleeping = rows_of(watcher, probe);
+      if (!sleeping.empty() && sleeping[0][0] != "0") {
+        killed_ = mysql_query(watcher, ("kill connection " + id).c_str()) == 0;
+      } else {
+        usleep(5000);
+      }
+    }
+    mysql_close(watcher);
+  }
+  std::atomic<bool> done_{false}, killed_{false};
+  std::thread thread_;
+};
+
+TEST_P(EveryWrite, AtEachRowWriteLeavesTheTablesAndTellsTheFailure) {
+  const auto& [t, fault] = GetParam();
+  if (fault == Fault::lock_timeout) hold_lock();
+  for (int k = 1;; ++k) {
+    SCOPED_TRACE("row write " + std::to_string(k));
+    ASSERT_LE(k, 30) << "the fault never stopped firing";
+    arm(fault, k);
+    const auto before = snapshot();
+    boxes_shown_ = boxes_.shown().size();
+    host_journal_clear_answers();
+    std::vector<std::string> outcome;
+    bool hit = false;
+    {
+      std::optional<Killer> killer;
+      if (fault == Fault::kill) killer.emplace(db_.name(), mysql_thread_id(live_));
+      outcome = t.act(*this);
+      if (killer) hit = killer->stop();
+    }
+    for (const dytest::Call& call : dytest::journal({"message"})) {
+      outcome.push_back(call.args.size() > 1 ? call.args[1] : "?");
+    }
+    // Boxes beside the host's messages (which it shows titled "提示"): a window reading again.
+    for (size_t i = boxes_shown_; i < boxes_.shown().size(); ++i) {
+      if (boxes_.shown()[i].title != "提示") outcome.push_back("box " + boxes_.shown()[i].title);
+    }
+    if (fault != Fault::kill) hit = fired(k);
+    if (!hit) {
+      // Past the last write: the same call works, on the connection of the moment.
+      EXPECT_GT(k, 1) << "no row write at all";
+      EXPECT_EQ(outcome, t.success);
+      break;
+    }
+    if (fault == Fault::kill) {
+      replace_connection();
+      EXPECT_EQ(outcome, t.killed.empty() ? t.failure : t.killed);
+    } else {
+      EXPECT_EQ(outcome, t.failure);
+    }
+    const auto after = snapshot();
+    for (const char* table : kTables) {
+      EXPECT_EQ(after.at(table), before.at(table)) << "table " << dytest::utf8(table);
+    }
+  }
+  if (holder_ != nullptr) mysql_query(holder_, "rollback");
+}
+
+std::vector<std::string> add_master(WriteFaultsBase& f) { return f.add_master(); }
+std::vector<std::string> add_first_category(WriteFaultsBase& f) { return f.add_first_category(); }
+std::vector<std::string> add_category(WriteFaultsBase& f) { return f.add_category(); }
+std::vector<std::string> config_add(WriteFaultsBase& f) { return f.add_configuration(); }
+
+const std::vector<std::string> kConfigModifyFails = {"001_043_00024"};
+// On the lost connection the window then fails to read again: the tree loader's own box, and
+// the manager's message that the chosen category cannot be read ("读取所选类别失败。").
+const char* const kTreeLost = "box 错误";
+const char* const kListLost = "001_043_00010";
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, EveryWrite,
+    testing::Combine(
+        testing::Values(Transaction{"order_deletion", order, {"result 1"}, kOrderFails},
+                        Transaction{"master_row", add_master, {"result 1"}, {"result 0"}},
+                        Transaction{
+                            "first_category", add_first_category, {"result 1"}, {"result 2"}},
+                        Transaction{"category_add",
+                                    add_category,
+                                    {"001_043_00031"},
+                                    {"001_043_00030"},
+                                    {"001_043_00030", kTreeLost}},
+                        Transaction{"category_modify",
+                                    category_modify,
+                                    {"001_043_00033"},
+                                    {"001_043_00032"},
+                                    {"001_043_00032", kTreeLost}},
+                        Transaction{"category_deletion",
+                                    category_delete,
+                                    {"001_043_00041"},
+                                    kCategoryDeleteFails,
+                                    {"001_043_00042", kTreeLost}},
+                        Transaction{"configuration_add",
+                                    config_add,
+                                    {"001_043_00022"},
+                                    {"001_043_00021"},
+                                    {"001_043_00021", kListLost, kTreeLost}},
+                        Transaction{"configuration_modify",
+                                    config_modify,
+                                    {"001_043_00023"},
+                                    kConfigModifyFails,
+                                    {"001_043_00024", kListLost, kTreeLost}},
+                        Transaction{"configuration_deletion",
+                                    config_delete,
+                                    {"001_043_00014", "001_043_00016"},
+                                    kConfigDeleteFails,
+                                    {"001_043_00014", "001_043_00015", kListLost, kTreeLost}}),
+        testing::Values(Fault::error, Fault::lock_timeout, Fault::kill)),
+    [](const testing::TestParamInfo<std::tuple<Transaction, Fault>>& info) {
+      const Fault fault = std::get<1>(info.param);
+      return std::string(std::get<0>(info.param).name) + (fault == Fault::error          ? "_error"
+                                                          : fault == Fault::lock_timeout ? "_lock"
+                                                                                         : "_kill");
+    });
 
 }  // namespace

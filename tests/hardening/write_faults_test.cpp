@@ -543,6 +543,15 @@ class Killer {
         usleep(5000);
       }
     }
+    // The killed connection's rollback still holds its row locks until the server has ended it;
+    // the next call must not run into them.
+    const std::string gone =
+        "select count(*) from information_schema.processlist where `id` = " + id;
+    for (int i = 0; killed_ && i < 2000; ++i) {
+      const Rows left = rows_of(watcher, gone);
+      if (left.empty() || left[0][0] == "0") break;
+      usleep(5000);
+    }
     mysql_close(watcher);
   }
   std::atomic<bool> done_{false}, killed_{false};

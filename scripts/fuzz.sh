@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 dir="$root/build/fuzz"
 seconds=${FUZZ_SECONDS:-60}
-targets=(quoting_round_trip text_parsing)
+targets=(quoting_round_trip text_parsing window_texts)
 
 sudo=""
 [ "$(id -u)" != 0 ] && sudo=sudo

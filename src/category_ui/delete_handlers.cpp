@@ -8,6 +8,7 @@
 #include "category_ui/category_state.h"
 #include "category_ui/delete_window.h"
 #include "category_ui/record_condition.h"
+#include "category_ui/related_tables.h"
 #include "category_ui/window_themes.h"
 #include "db/query.h"
 #include "db/sql.h"
@@ -33,17 +34,6 @@ void 查询列表(pager::类_分页& pager) {
   db::Sql sql(当前连接());
   if (!列表语句(sql)) return;
   pager.方法_查询(当前连接(), 删除状态().全局_方案编号, sql.str(), 1, 当前员工());
-}
-
-std::vector<std::string> 表名(const std::string& list) {
-  std::vector<std::string> names;
-  size_t start = 0;
-  while (true) {
-    const size_t comma = list.find(',', start);
-    names.push_back(list.substr(start, comma - start));
-    if (comma == std::string::npos) return names;
-    start = comma + 1;
-  }
 }
 
 // Steps before the categories: related rows table by table and value by value (only with

@@ -1,28 +1,13 @@
 // 选择类别 of 窗口_配置项编辑.
-#include <string_view>
+#include <string>
 #include <vector>
 
 #include "config/category_window_call.h"
 #include "config/item_dialog.h"
+#include "config/picked_category.h"
 #include "frame/module_state.h"
 
 namespace config {
-namespace {
-
-std::vector<std::string> split(std::string_view text) {
-  std::vector<std::string> parts;
-  if (text.empty()) return parts;
-  size_t start = 0;
-  for (size_t comma = text.find(','); comma != std::string_view::npos;
-       comma = text.find(',', start)) {
-    parts.emplace_back(text.substr(start, comma - start));
-    start = comma + 1;
-  }
-  parts.emplace_back(text.substr(start));
-  return parts;
-}
-
-}  // namespace
 
 void 子程序_选择类别(ui::Form& 窗口) {
   const std::vector<std::string> picked =

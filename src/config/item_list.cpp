@@ -1,7 +1,6 @@
 // 子程序_读配置项列表: the items of the selected configuration category and its branch.
-#include <string_view>
-
 #include "category/category_lookup.h"
+#include "config/branch_number_list.h"
 #include "config/manager_routines.h"
 #include "config/manager_window.h"
 #include "config/native_tree.h"
@@ -12,22 +11,6 @@
 #include "pager/pager_objects.h"
 
 namespace config {
-namespace {
-
-std::vector<std::string> numbers_of(std::string_view joined) {
-  std::vector<std::string> numbers;
-  size_t start = 0;
-  while (start <= joined.size()) {
-    size_t end = joined.find(',', start);
-    if (end == std::string_view::npos) end = joined.size();
-    // The list ends in a comma: empty entries are no numbers.
-    if (end > start) numbers.emplace_back(joined.substr(start, end - start));
-    start = end + 1;
-  }
-  return numbers;
-}
-
-}  // namespace
 
 std::string 子程序_配置项列表语句(int32_t 连接, const std::vector<std::string>& 类别编号) {
   db::Sql sql(连接);

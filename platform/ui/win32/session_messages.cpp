@@ -150,7 +150,7 @@ bool ModalSession::on_activate(WPARAM wparam) {
 }
 
 void ModalSession::on_size(WPARAM wparam, LPARAM lparam) {
-  if (wparam == SIZE_MINIMIZED || !state_.ready || !state_.open) return;
+  if (wparam == SIZE_MINIMIZED || !state_.sized || !state_.open) return;
   const SIZE now{LOWORD(lparam), HIWORD(lparam)};
   if (now.cx == state_.client.cx && now.cy == state_.client.cy) return;
   state_.client = now;

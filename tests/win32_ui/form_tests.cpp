@@ -249,6 +249,9 @@ void picture_inside_a_field() {
           form.move("picture", c.place);
         },
         [&](HWND w) {
+          // On top, as a window stacks a control declared over another.
+          SetWindowPos(control(w, "picture"), HWND_TOP, 0, 0, 0, 0,
+                       SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
           theme = share_of_colour(control(w, "picture"), kThemeColour);
           white = pixels_of_colour(control(w, "picture"), GetSysColor(COLOR_WINDOW));
         });

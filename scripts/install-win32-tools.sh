@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the tools of the Windows side with apt-get: the i686 mingw cross compiler, 32-bit Wine,
-# Xvfb and screenshot tools, a Chinese font, and what building the MariaDB client library needs.
+# Xvfb and screenshot tools, a Chinese font, Wine's own fonts (fonts-wine, set up by wine-env.sh),
+# and what building the MariaDB client library needs.
 # Wine comes without its recommended packages; the few 32-bit libraries it uses here (TLS for
 # Schannel, X rendering) are named. Installed packages are skipped; a second run does nothing.
 set -euo pipefail

@@ -2,8 +2,8 @@
 # Sourced helper for running 32-bit Windows programs under Wine:
 #   source scripts/wine-env.sh; wine_run path/to/prog.exe args...; wine_env_stop
 # Sets WINEPREFIX to build/wine-prefix (a 32-bit prefix, made once), starts Xvfb on a free
-# display when DISPLAY is unset, and maps the Windows GUI fonts to WenQuanYi Micro Hei so
-# Chinese text shows. wine_run runs programs with a Chinese locale (ANSI code page 936, GBK),
+# display when DISPLAY is unset, maps the Windows GUI fonts to WenQuanYi Micro Hei so
+# Chinese text shows, and lets Wine find its own fonts (fonts-wine: Marlett for the title bar). wine_run runs programs with a Chinese locale (ANSI code page 936, GBK),
 # set by DUOYONG_WINE_LOCALE (default zh_CN.UTF-8; works without generated system locales).
 # wine_env_stop ends the wineserver and the Xvfb this helper started.
 set -euo pipefail
@@ -37,20 +37,31 @@ if [ -z "${DISPLAY:-}" ]; then
   export DUOYONG_XVFB_PID
 fi
 
-# The prefix and its font substitutes, made once (a lock guards parallel callers).
-if [ ! -f "$WINEPREFIX/.duoyong-ready" ]; then
+# Wine's own fonts, from Debian's fonts-wine: Marlett draws the title bar's close box (without it
+# the box shows an "r"). This Wine does not look in that folder by itself.
+_wine_env_fonts=/usr/share/wine/fonts
+if [ ! -f "$_wine_env_fonts/marlett.ttf" ]; then
+  echo "wine-env: no $_wine_env_fonts/marlett.ttf (fonts-wine: scripts/install-win32-tools.sh)" >&2
+fi
+
+# The prefix, its font substitutes and the folder of Wine's fonts, made once (a lock guards
+# parallel callers). The stamp names what the prefix holds, so an older prefix is made again.
+_wine_env_stamp="$WINEPREFIX/.duoyong-ready-wine-fonts"
+if [ ! -f "$_wine_env_stamp" ]; then
   mkdir -p "$(dirname "$WINEPREFIX")"
   (
     flock 9
-    if [ ! -f "$WINEPREFIX/.duoyong-ready" ]; then
-      rm -rf "$WINEPREFIX" # an unfinished prefix from an interrupted run
+    if [ ! -f "$_wine_env_stamp" ]; then
+      rm -rf "$WINEPREFIX" # an unfinished or older prefix
       wineboot -i >/dev/null 2>&1
       key='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes'
       for font in "MS Shell Dlg" "MS Shell Dlg 2" "SimSun" "Tahoma"; do
         wine reg add "$key" /v "$font" /t REG_SZ /d "WenQuanYi Micro Hei" /f >/dev/null 2>&1
       done
+      wine reg add 'HKCU\Software\Wine\Fonts' /v Path /t REG_SZ \
+        /d "Z:${_wine_env_fonts//\//\\}" /f >/dev/null 2>&1
       wineserver -w
-      touch "$WINEPREFIX/.duoyong-ready"
+      touch "$_wine_env_stamp"
     fi
   ) 9>"$WINEPREFIX.lock"
 fi

@@ -32,15 +32,15 @@ enum class Kind : uint8_t {
 
 // Style flags of a control.
 enum Style : uint32_t {
-  kHidden = 1u << 0,       // not visible at design
-  kCheckBoxes = 1u << 1,   // list: a check box per row
-  kRowImages = 1u << 2,    // list: an image per row
-  kItemImages = 1u << 3,   // tree: item images
-  kMultiline = 1u << 4,    // edit: several lines
-  kReadOnly = 1u << 5,     // edit: an information line the user does not type into
-  kSingleSelect = 1u << 6, // list: one selected row at most
-  kHandCursor = 1u << 7,   // button: the hand cursor (pager buttons)
-  kSongFont = 1u << 8,     // the "宋体" font (pager buttons)
+  kHidden = 1u << 0,        // not visible at design
+  kCheckBoxes = 1u << 1,    // list: a check box per row
+  kRowImages = 1u << 2,     // list: an image per row
+  kItemImages = 1u << 3,    // tree: item images
+  kMultiline = 1u << 4,     // edit: several lines
+  kReadOnly = 1u << 5,      // edit: an information line the user does not type into
+  kSingleSelect = 1u << 6,  // list: one selected row at most
+  kHandCursor = 1u << 7,    // button: the hand cursor (pager buttons)
+  kSongFont = 1u << 8,      // the "宋体" font (pager buttons)
 };
 
 struct Control {
@@ -64,7 +64,7 @@ enum class Event : uint8_t {
   shown,              // the window is visible
   close_request,      // the user or the logic asked the window to close
   destroyed,          // the window is about to be destroyed
-  resized,            // the client area changed size
+  resized,            // the client area changed size; raised once after shown for the first size
   clicked,            // a button was clicked
   selection_changed,  // tree: the selected item changed; combo: the selected entry changed
   item_expanding,     // tree: an item is about to expand (index: its pre-order item index)
@@ -91,8 +91,8 @@ class Form {
   virtual ~Form() = default;
 
   virtual const std::string& name() const = 0;
-  virtual int32_t handle() const = 0;                             // the window's native handle
-  virtual int32_t handle(std::string_view control) const = 0;     // 0 when there is none
+  virtual int32_t handle() const = 0;                          // the window's native handle
+  virtual int32_t handle(std::string_view control) const = 0;  // 0 when there is none
   virtual bool is_open() const = 0;
 
   virtual std::string caption() const = 0;
@@ -152,8 +152,9 @@ class Handlers {
   std::vector<Entry> entries_;
 };
 
-// Creates the declared window and its controls, raises created then shown, and runs the window
-// modally (nested in any modal window already open); returns after it has been destroyed.
+// Creates the declared window and its controls, raises created, shown, then resized for the first
+// client size, and runs the window modally (nested in any modal window already open); returns
+// after it has been destroyed.
 void run_modal(const Window& window, const Handlers& handlers);
 
 }  // namespace ui

@@ -160,32 +160,43 @@ TEST_F(ConfigUi, ACategoryNumberWithAnApostropheIsMatchedLiterally) {
 // The layout rule line by line: each control placed from the ones before it; the tree's height
 // from its own top before the move.
 TEST_F(ConfigUi, AResizeLaysTheWindowOutAgain) {
-  struct Expected {
-    int width, height;
-    std::vector<Rect> rects;
-  };
   const char* const names[] = {"工具条_管理", "画板1", "标签1", kTree,
                                "分隔条1",     "标签2", kList,   "外形框_外形"};
   std::vector<std::vector<Rect>> seen;
   int32_t client[2] = {};
+  const auto rects = [&](int32_t w) {
+    std::vector<Rect> now;
+    for (const char* name : names) now.push_back(rect(w, name));
+    return now;
+  };
   manager([&](int32_t w) {
     winshim_get_client_size(w, client);
+    seen.push_back(rects(w));  // As it opens: laid out for its first size.
     for (auto [width, height] : {std::pair{900, 700}, std::pair{client[0], client[1]}}) {
       winshim_resize(w, width, height);
-      std::vector<Rect> now;
-      for (const char* name : names) now.push_back(rect(w, name));
-      seen.push_back(now);
+      seen.push_back(rects(w));
     }
   });
   open_manager();
 
-  // 900 by 700: the toolbar keeps its 55 of height, so the board is at 55 and the first label
-  // at 62; the tree, at 82 now, is 700 - 88 - 8 high from its design top of 88.
-  const std::vector<Rect> large = {{8, 0, 900, 55},     {-3, 55, 906, 2},   {8, 62, 104, 20},
-                                   {8, 82, 180, 604},   {188, 82, 5, 604},  {198, 62, 112, 20},
-                                   {193, 82, 699, 580}, {452, 662, 440, 24}};
-  // Back at the design size the tree measures from 82, where the first resize put it.
   const int W = client[0], H = client[1];
+  // Opened, the window is laid out for its first size: the toolbar keeps its 55 of height, so
+  // the board is at 55 and the first label at 62; the tree, moved up from its design top of 88
+  // to 82, is measured from 88 (H - 88 - 8), and the pager bar sits at the foot of the list,
+  // right of the tree instead of over it.
+  const std::vector<Rect> opened = {{8, 0, W, 55},
+                                    {-3, 55, W + 6, 2},
+                                    {8, 62, 104, 20},
+                                    {8, 82, 180, H - 96},
+                                    {188, 82, 5, H - 96},
+                                    {198, 62, 112, 20},
+                                    {193, 82, W - 201, H - 120},
+                                    {W - 448, H - 38, 440, 24}};
+  // 900 by 700: the tree is 700 - 82 - 8 high, from where the first layout put it.
+  const std::vector<Rect> large = {{8, 0, 900, 55},     {-3, 55, 906, 2},   {8, 62, 104, 20},
+                                   {8, 82, 180, 610},   {188, 82, 5, 610},  {198, 62, 112, 20},
+                                   {193, 82, 699, 586}, {452, 668, 440, 24}};
+  // Back at the first size the tree measures from 82 as well.
   const std::vector<Rect> design = {{8, 0, W, 55},
                                     {-3, 55, W + 6, 2},
                                     {8, 62, 104, 20},
@@ -194,9 +205,10 @@ TEST_F(ConfigUi, AResizeLaysTheWindowOutAgain) {
                                     {198, 62, 112, 20},
                                     {193, 82, W - 201, H - 114},
                                     {W - 448, H - 32, 440, 24}};
-  ASSERT_EQ(seen.size(), 2u);
-  EXPECT_EQ(seen[0], large);
-  EXPECT_EQ(seen[1], design);
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0], opened);
+  EXPECT_EQ(seen[1], large);
+  EXPECT_EQ(seen[2], design);
 }
 
 }  // namespace

@@ -27,16 +27,21 @@ class ControlsTest : public ::testing::Test {
     });
   }
 
-  // Opens the sample window with `step` as the person's part; returns the events of its controls
-  // and the test's notes, in order.
+  // Opens the sample window with `step` as the person's part; returns the events of its controls,
+  // the resizes the person made and the test's notes, in order.
   Lines run(const ModalScript::Step& step) {
     journal.clear();
     ModalScript script;
     script.on("窗口_样例", step);
     ui::run_modal(ui_test::sample_window(), handlers);
     Lines lines;
-    for (const std::string& line : journal.lines()) {
-      if (line != "created" && line != "shown" && line != "close_request" && line != "destroyed")
+    const Lines& all = journal.lines();
+    for (size_t i = 0; i < all.size(); ++i) {
+      const std::string& line = all[i];
+      // The window's own life, with the first size it is told of right after it is shown.
+      const bool first_size = line == "resized" && i > 0 && all[i - 1] == "shown";
+      if (line != "created" && line != "shown" && line != "close_request" && line != "destroyed" &&
+          !first_size)
         lines.push_back(line);
     }
     return lines;
@@ -345,9 +350,8 @@ TEST_F(ControlsTest, ResizeChangesTheClientSizeBeforeTheEvent) {
     note("client " + std::to_string(form.client_width()) + "x" +
          std::to_string(form.client_height()));
   });
-  setup = [this](ui::Form& form) {
-    note("client " + std::to_string(form.client_width()) + "x" +
-         std::to_string(form.client_height()));
+  // The first note is the first size, told once the window is shown.
+  setup = [](ui::Form& form) {
     form.move("tree", {8, 56, 120, 120});  // Moving a control resizes nothing else.
   };
   const Lines lines = run([&](int32_t window) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "modal_script.h"
+#include "platform/ui/event_names.h"
 #include "platform/ui/toolkit.h"
 #include "sample_window.h"
 
@@ -54,7 +55,8 @@ TEST_F(ModalWindowTest, EventsFollowTheWindowsLife) {
     EXPECT_EQ(winshim_is_visible(w), 1);
   });
 
-  EXPECT_EQ(journal.lines(), (Lines{"created", "shown", "modal", "close_request", "destroyed"}));
+  EXPECT_EQ(journal.lines(),
+            (Lines{"created", "shown", "resized", "modal", "close_request", "destroyed"}));
   EXPECT_EQ(script.shown(), (Lines{"窗口_样例"}));
   EXPECT_FALSE(visible_when_created);
   EXPECT_TRUE(controls_when_created);
@@ -65,14 +67,30 @@ TEST_F(ModalWindowTest, EventsFollowTheWindowsLife) {
 TEST_F(ModalWindowTest, WithoutAModalHandlerTheWindowClosesAtOnce) {
   winshim_set_modal_handler(nullptr, nullptr);
   ui::run_modal(ui_test::sample_window(), handlers);
-  EXPECT_EQ(journal.lines(), (Lines{"created", "shown", "close_request", "destroyed"}));
+  EXPECT_EQ(journal.lines(), (Lines{"created", "shown", "resized", "close_request", "destroyed"}));
 }
 
-TEST_F(ModalWindowTest, CloseFromCreationSkipsShowingAndTheModalHandler) {
-  handlers.on(ui::Event::created, [](ui::Form& form, const ui::EventArgs&) { form.close(); });
-  run([](int32_t) {});
-  EXPECT_EQ(journal.lines(), (Lines{"created", "close_request", "destroyed"}));
-  EXPECT_TRUE(script.shown().empty());
+// A window closed while it comes up goes no further: not shown, or not told its first size.
+TEST(ModalWindowOpening, CloseWhileOpeningSkipsTheRestAndTheModalHandler) {
+  const struct {
+    ui::Event closing_on;
+    Lines expected;
+  } cases[] = {
+      {ui::Event::created, {"created", "close_request", "destroyed"}},
+      {ui::Event::shown, {"created", "shown", "close_request", "destroyed"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ui::event_name(c.closing_on));
+    ModalScript script;
+    script.on("窗口_样例", [](int32_t) {});
+    ui::Handlers handlers;
+    EventJournal journal;
+    journal.watch(handlers, {"ok"});
+    handlers.on(c.closing_on, [](ui::Form& form, const ui::EventArgs&) { form.close(); });
+    ui::run_modal(ui_test::sample_window(), handlers);
+    EXPECT_EQ(journal.lines(), c.expected);
+    EXPECT_TRUE(script.shown().empty());
+  }
 }
 
 TEST_F(ModalWindowTest, CloseFromAHandlerClosesAtOnceAndTheWindowIgnoresTheRest) {
@@ -89,8 +107,8 @@ TEST_F(ModalWindowTest, CloseFromAHandlerClosesAtOnceAndTheWindowIgnoresTheRest)
     winshim_click(ok);  // The window is gone.
     winshim_close(window);
   });
-  EXPECT_EQ(journal.lines(), (Lines{"created", "shown", "modal", "ok clicked", "close_request",
-                                    "destroyed", "closed"}));
+  EXPECT_EQ(journal.lines(), (Lines{"created", "shown", "resized", "modal", "ok clicked",
+                                    "close_request", "destroyed", "closed"}));
 }
 
 TEST_F(ModalWindowTest, TheCloseBoxClosesTheWindow) {
@@ -99,7 +117,7 @@ TEST_F(ModalWindowTest, TheCloseBoxClosesTheWindow) {
     journal.note(winshim_find_control(window, "ok") == 0 ? "gone" : "still there");
   });
   EXPECT_EQ(journal.lines(),
-            (Lines{"created", "shown", "modal", "close_request", "destroyed", "gone"}));
+            (Lines{"created", "shown", "resized", "modal", "close_request", "destroyed", "gone"}));
 }
 
 TEST_F(ModalWindowTest, AThrowingHandlerIsReportedAndTheWindowGoesOn) {
@@ -112,8 +130,8 @@ TEST_F(ModalWindowTest, AThrowingHandlerIsReportedAndTheWindowGoesOn) {
   });
   const std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("ok clicked: boom"), std::string::npos) << err;
-  EXPECT_EQ(journal.lines(), (Lines{"created", "shown", "modal", "ok clicked", "ok clicked",
-                                    "close_request", "destroyed"}));
+  EXPECT_EQ(journal.lines(), (Lines{"created", "shown", "resized", "modal", "ok clicked",
+                                    "ok clicked", "close_request", "destroyed"}));
 }
 
 // An outer window whose button "open" opens an inner window modally, as the windows open their
@@ -189,11 +207,11 @@ TEST_F(NestedWindowTest, AHandlerOpensADialogAndTheOpenerWorksOnAfterIt) {
   EXPECT_EQ(script.shown(), (Lines{"窗口_外", "窗口_内", "窗口_内"}));
   // Each click takes the focus, so the button clicked before loses it.
   EXPECT_EQ(outer_journal.lines(),
-            (Lines{"created", "shown", "open clicked", "open focus_lost", "ok clicked",
+            (Lines{"created", "shown", "resized", "open clicked", "open focus_lost", "ok clicked",
                    "ok focus_lost", "open clicked", "close_request", "destroyed"}));
   EXPECT_EQ(inner_journal.lines(),
-            (Lines{"created", "shown", "ok clicked", "inner is 窗口_内", "close_request",
-                   "destroyed", "created", "shown", "close_request", "destroyed"}));
+            (Lines{"created", "shown", "resized", "ok clicked", "inner is 窗口_内", "close_request",
+                   "destroyed", "created", "shown", "resized", "close_request", "destroyed"}));
 }
 
 }  // namespace

@@ -317,7 +317,6 @@ void resizing() {
   RECT native{};
   run.setup = [&](ui::Form& form) {
     GetClientRect(as_hwnd(form.handle()), &native);
-    client(form);
     form.move("tree", {8, 90, 100, 100});  // Moving a control resizes nothing else.
   };
   const Lines lines = run([&](HWND w) {
@@ -327,7 +326,7 @@ void resizing() {
   expect_lines(lines,
                {"client " + std::to_string(native.right) + "x" + std::to_string(native.bottom),
                 "resized", "client 500x360"},
-               "the new client size, not the first one");
+               "the first size once shown, then the new one (the same size again: nothing)");
 }
 
 }  // namespace

@@ -229,6 +229,40 @@ void theme_paints_the_window() {
       });
 }
 
+// A picture inside an edit box is an icon shown in the field: it takes the field's white, not a
+// patch of the window's colour over the field's end.
+void picture_inside_a_field() {
+  const struct {
+    const char* what;
+    ui::Rect place;
+    bool in_field;
+  } cases[] = {
+      {"on the window", {280, 41, 16, 16}, false},
+      {"inside the end of 编辑框_名称", {160, 40, 16, 16}, true},
+  };
+  for (const auto& c : cases) {
+    double theme = 0;
+    int white = 0;
+    run(
+        [&](ui::Form& form) {
+          form.set_background(kThemeColour);  // No image: the box shows only what it stands on.
+          form.move("picture", c.place);
+        },
+        [&](HWND w) {
+          // On top, as a window stacks a control declared over another.
+          SetWindowPos(control(w, "picture"), HWND_TOP, 0, 0, 0, 0,
+                       SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+          theme = share_of_colour(control(w, "picture"), kThemeColour);
+          white = pixels_of_colour(control(w, "picture"), GetSysColor(COLOR_WINDOW));
+        });
+    if (c.in_field) {
+      expect(theme == 0 && white > 200, std::string(c.what) + ": the field's background");
+    } else {
+      expect(theme > 0.9, std::string(c.what) + ": the window's background");
+    }
+  }
+}
+
 void dragging_the_splitter() {
   ui::Rect moved;
   run([](ui::Form&) {},
@@ -249,6 +283,7 @@ void form_tests() {
   group("visible and enabled are the controls' own flags", own_flags);
   group("the theme: colours, button pictures in three states, image lists",
         theme_paints_the_window);
+  group("a picture inside an edit box stands on the field", picture_inside_a_field);
   group("the splitter moves with the mouse", dragging_the_splitter);
 }
 

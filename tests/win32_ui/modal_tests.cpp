@@ -32,8 +32,8 @@ void window_life() {
   });
   ui::run_modal(sample_window(), handlers);
 
-  expect_lines(journal.lines(), {"created", "shown", "modal", "close_request", "destroyed"},
-               "events");
+  expect_lines(journal.lines(),
+               {"created", "shown", "resized", "modal", "close_request", "destroyed"}, "events");
   expect_lines(script.shown(), {"样例"}, "shown windows");
   expect(hidden_when_created && controls_when_created, "created: every control, not yet shown");
   expect(readable_when_destroyed, "destroyed: closed, its controls still readable");
@@ -54,6 +54,12 @@ void closing() {
        },
        {},
        {"created", "close_request", "destroyed"}},
+      {"from being shown: never told its first size",
+       [](ui::Handlers& h, EventJournal&) {
+         h.on(ui::Event::shown, [](ui::Form& f, const ui::EventArgs&) { f.close(); });
+       },
+       {},
+       {"created", "shown", "close_request", "destroyed"}},
       {"from a click: at once, and only once",
        [](ui::Handlers& h, EventJournal& j) {
          h.on("ok", ui::Event::clicked, [&j](ui::Form& f, const ui::EventArgs&) {
@@ -68,11 +74,11 @@ void closing() {
          person::click(control(w, "ok"));  // Closed: nothing more.
          person::close(w);
        },
-       {"created", "shown", "ok clicked", "close_request", "destroyed", "closed"}},
+       {"created", "shown", "resized", "ok clicked", "close_request", "destroyed", "closed"}},
       {"the close box",
        [](ui::Handlers&, EventJournal&) {},
        [](HWND w) { person::close(w); },
-       {"created", "shown", "close_request", "destroyed"}},
+       {"created", "shown", "resized", "close_request", "destroyed"}},
   };
   for (const Case& c : cases) {
     ui::Handlers handlers;
@@ -100,9 +106,10 @@ void throwing_handler() {
   });
   const std::string err = capture_stderr([&] { ui::run_modal(sample_window(), handlers); });
   expect(err.find("ok clicked: boom") != std::string::npos, "reported on stderr: " + err);
-  expect_lines(journal.lines(),
-               {"created", "shown", "ok clicked", "ok clicked", "close_request", "destroyed"},
-               "the window goes on");
+  expect_lines(
+      journal.lines(),
+      {"created", "shown", "resized", "ok clicked", "ok clicked", "close_request", "destroyed"},
+      "the window goes on");
 }
 
 // An outer window whose "open" opens an inner one modally; each has its own handlers.
@@ -169,12 +176,12 @@ void nested_windows() {
   // Each click takes the focus, so the button clicked before loses it; the opener's focus waits
   // for it while the dialog is open.
   expect_lines(outer_journal.lines(),
-               {"created", "shown", "open clicked", "open focus_lost", "ok clicked",
+               {"created", "shown", "resized", "open clicked", "open focus_lost", "ok clicked",
                 "ok focus_lost", "open clicked", "close_request", "destroyed"},
                "opener");
   expect_lines(inner_journal.lines(),
-               {"created", "shown", "ok clicked", "inner is 窗口_内", "close_request", "destroyed",
-                "created", "shown", "close_request", "destroyed"},
+               {"created", "shown", "resized", "ok clicked", "inner is 窗口_内", "close_request",
+                "destroyed", "created", "shown", "resized", "close_request", "destroyed"},
                "dialog");
 }
 

@@ -79,8 +79,12 @@ void EventJournal::watch(ui::Handlers& handlers, const std::vector<std::string>&
 
 std::vector<std::string> EventJournal::control_lines() const {
   std::vector<std::string> out;
-  for (const std::string& line : lines_) {
-    if (line != "created" && line != "shown" && line != "close_request" && line != "destroyed") {
+  for (size_t i = 0; i < lines_.size(); ++i) {
+    const std::string& line = lines_[i];
+    // The window's own life, with the first size it is told of right after it is shown.
+    const bool first_size = line == "resized" && i > 0 && lines_[i - 1] == "shown";
+    if (line != "created" && line != "shown" && line != "close_request" && line != "destroyed" &&
+        !first_size) {
       out.push_back(line);
     }
   }

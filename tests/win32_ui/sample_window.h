@@ -28,7 +28,8 @@ class EventJournal {
   // A line of the test's own, to see where something happened among the events.
   void note(const std::string& line) { lines_.push_back(line); }
   const std::vector<std::string>& lines() const { return lines_; }
-  // The lines without the window's own created/shown/close_request/destroyed.
+  // The lines without the window's own created/shown/close_request/destroyed and without the
+  // first size it is told of after shown.
   std::vector<std::string> control_lines() const;
   void clear() { lines_.clear(); }
 

@@ -47,6 +47,10 @@ void ModalSession::run() {
   winshim_show_window(form_.handle(), 1);
   dispatch({Event::shown, "", -1});
   if (!form_.is_open()) return;
+  // A real window is told its first client size once it is shown; windows that lay themselves
+  // out on resizing rely on it.
+  dispatch({Event::resized, "", -1});
+  if (!form_.is_open()) return;
   winshim_run_modal(form_.handle());
 }
 

@@ -50,6 +50,15 @@ void ModalSession::run() {
     }
     raise(Event::shown);
   }
+  if (state_.open) {
+    // Whatever size messages came while showing, the logic hears of the first client size once,
+    // after shown, as it does in the headless backend.
+    RECT client{};
+    GetClientRect(state_.window, &client);
+    state_.client = {client.right, client.bottom};
+    state_.sized = true;
+    raise(Event::resized);
+  }
   run_loop();
 }
 

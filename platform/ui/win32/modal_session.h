@@ -40,6 +40,7 @@ class ModalSession {
   bool on_message(UINT msg, WPARAM wparam, LPARAM lparam, LRESULT& result);
   bool on_control_message(UINT msg, WPARAM wparam, LPARAM lparam, LRESULT& result);
   bool on_colour_message(UINT msg, WPARAM wparam, LPARAM lparam, LRESULT& result);
+  HBRUSH picture_background(const LiveControl& picture, HDC dc);
   bool on_activate(WPARAM wparam);  // true: a remembered control took the focus
   void on_size(WPARAM wparam, LPARAM lparam);
 

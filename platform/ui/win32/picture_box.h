@@ -1,4 +1,4 @@
-// The owner-drawn picture box: one image of its group on the window's background.
+// The owner-drawn picture box: one image of its group on the background it stands on.
 #pragma once
 
 #include <windows.h>

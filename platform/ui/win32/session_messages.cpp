@@ -89,10 +89,7 @@ bool ModalSession::on_control_message(UINT msg, WPARAM wparam, LPARAM lparam, LR
     if (c->kind == Kind::button) {
       button::draw(*c, item, own != nullptr ? own : GetSysColorBrush(COLOR_BTNFACE));
     } else {
-      picture::draw(*c, item,
-                    reinterpret_cast<HBRUSH>(SendMessageA(
-                        state_.window, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(item.hDC),
-                        reinterpret_cast<LPARAM>(item.hwndItem))));
+      picture::draw(*c, item, picture_background(*c, item.hDC));
     }
     result = TRUE;
     return true;
@@ -109,6 +106,31 @@ bool ModalSession::on_control_message(UINT msg, WPARAM wparam, LPARAM lparam, LR
   --state_.in_notification;
   result = 0;  // Let the control go on: expand, toggle on a double click.
   return true;
+}
+
+HBRUSH ModalSession::picture_background(const LiveControl& picture, HDC dc) {
+  // A picture inside an edit box is an icon shown in the field: it stands on the field's
+  // background, not as a patch of the window's over the field's end.
+  RECT place{};
+  GetWindowRect(picture.hwnd, &place);
+  for (const LiveControl& field : state_.controls) {
+    if (field.kind != Kind::edit || field.box != picture.box || !state_.controls.shows(field)) {
+      continue;
+    }
+    RECT around{};
+    GetWindowRect(field.hwnd, &around);
+    RECT common{};
+    if (IntersectRect(&common, &place, &around) && EqualRect(&common, &place)) {
+      // What the field itself is painted with: read-only and disabled fields look static.
+      const bool static_look = (field.style & kReadOnly) != 0 || !IsWindowEnabled(field.hwnd);
+      return reinterpret_cast<HBRUSH>(
+          SendMessageA(state_.window, static_look ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT,
+                       reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(field.hwnd)));
+    }
+  }
+  return reinterpret_cast<HBRUSH>(SendMessageA(state_.window, WM_CTLCOLORSTATIC,
+                                               reinterpret_cast<WPARAM>(dc),
+                                               reinterpret_cast<LPARAM>(picture.hwnd)));
 }
 
 bool ModalSession::on_colour_message(UINT msg, WPARAM wparam, LPARAM lparam, LRESULT& result) {
@@ -150,7 +172,7 @@ bool ModalSession::on_activate(WPARAM wparam) {
 }
 
 void ModalSession::on_size(WPARAM wparam, LPARAM lparam) {
-  if (wparam == SIZE_MINIMIZED || !state_.ready || !state_.open) return;
+  if (wparam == SIZE_MINIMIZED || !state_.sized || !state_.open) return;
   const SIZE now{LOWORD(lparam), HIWORD(lparam)};
   if (now.cx == state_.client.cx && now.cy == state_.client.cy) return;
   state_.client = now;

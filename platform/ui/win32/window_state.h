@@ -25,6 +25,7 @@ struct WindowState {
   bool silent = false;          // being torn down without the logic's knowledge
   int in_notification = 0;      // > 0 while a control's notification is being handled
   HWND focus_memory = nullptr;  // the control to give the focus when the window is activated
+  bool sized = false;           // the first client size has been raised (after shown)
   SIZE client{};                // the last client size the logic has seen
 };
 

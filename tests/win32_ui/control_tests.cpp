@@ -160,8 +160,9 @@ void tree_selection() {
     person::tree_select(tree, 3);
     TreeView_DeleteItem(tree, t.a2);  // The program deletes the selected item: quietly.
     after_delete = TreeView_GetSelection(tree);
-    // A real tree view reports the first expansion the program asks for (B is index 3 now).
-    person::tree_expand(tree, 3);
+    TreeView_Expand(tree, t.b, TVE_EXPAND);  // The program's expansion: quietly.
+    TreeView_Expand(tree, t.b, TVE_COLLAPSE);
+    person::tree_expand(tree, 3);  // B is index 3 now.
   });
   expect_lines(lines,
                {"tree selection_changed 0", "tree selection_changed 3", "tree selection_changed -1",

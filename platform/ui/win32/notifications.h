@@ -9,7 +9,7 @@
 // - Combo: CBN_SELCHANGE → selection_changed with the entry, set before the notification.
 // - Tree: TVN_SELCHANGED → selection_changed (a person's or the program's TVM_SELECTITEM, not
 //   while the program's TVM_DELETEITEM runs); TVN_ITEMEXPANDING (expanding) → item_expanding,
-//   before the expansion (the tree also sends it for the program's first TVM_EXPAND of an item);
+//   before the expansion (a person's only: the program's TVM_EXPAND is quiet);
 //   both with the pre-order item index. NM_DBLCLK → the item under the mouse is selected first,
 //   then double_clicked; the tree then toggles it.
 // - List: NM_CLICK on a row → row_picked (a click on its check box only ticks it); NM_DBLCLK on a

@@ -80,6 +80,10 @@ LRESULT procedure(LiveControl& c, UINT msg, WPARAM wparam, LPARAM lparam) {
     case WM_SETFOCUS:
       // A tree that gets the focus with nothing selected selects its first item.
       return quietly(c, msg, wparam, lparam);
+    case TVM_EXPAND:
+      // The tree would report the first TVM_EXPAND of each item as if the person had opened
+      // it; the program's expansions are its own, and the headless backend reports none.
+      return quietly(c, msg, wparam, lparam);
     default:
       break;
   }

@@ -23,8 +23,9 @@ int32_t index_of(HWND tree, HTREEITEM item);
 
 // Runs before the tree's own procedure. The program's TVM_DELETEITEM is quiet: deleting the
 // selected item leaves nothing selected, where the tree would select a neighbour and notify;
-// likewise the tree selects nothing by itself when it gets the focus. Mouse clicks are
-// remembered for hit tests.
+// likewise the tree selects nothing by itself when it gets the focus. The program's TVM_EXPAND
+// is quiet too: only the person's expansions are reported. Mouse clicks are remembered for hit
+// tests.
 LRESULT procedure(LiveControl& tree, UINT msg, WPARAM wparam, LPARAM lparam);
 
 }  // namespace ui::win32::tree

@@ -22,5 +22,6 @@ void config_lookup_group(Context& c);
 void document_number_group(Context& c);
 void order_deletion_group(Context& c);
 void category_window_group(Context& c);
+void config_window_group(Context& c);
 
 }  // namespace wt

@@ -3,7 +3,8 @@
 //   pager's version), "trace LOC WHO VERSION" (any other reporter), "log CODE TEXT", "message
 //   CODE" or "message CODE | EXTRA", "begin NAME", "commit NAME", "rollback NAME", "permissions
 //   MENU", "has_permission CODE 0|1", "default_scheme CODE", "fill SCHEME FLAG PAGE STATEMENT",
-//   "count SCHEME", "mysql_error"; any other kind as its name and arguments.
+//   "count SCHEME", "filter CODE STATEMENT", "mysql_error"; any other kind as its name and
+//   arguments.
 // Both test hosts read the same journal library, so one form serves the Linux suite and the
 // Windows test host. Call: anything with `kind` and `args` (strings).
 #pragma once
@@ -40,6 +41,7 @@ std::string journal_line(const Call& call) {
   if (kind == "default_scheme") return "default_scheme " + arg(1);
   if (kind == "fill") return "fill " + arg(2) + " " + arg(4) + " " + arg(5) + " " + arg(3);
   if (kind == "count") return "count " + arg(2);
+  if (kind == "filter") return "filter " + arg(1) + " " + arg(3);
   if (kind == "mysql_error") return "mysql_error";
   std::string out = kind;
   for (const auto& a : call.args) out += " " + a;

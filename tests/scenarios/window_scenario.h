@@ -24,6 +24,7 @@ enum class Act : uint8_t {
   double_click_item,  // a tree: double-clicks that item
   pick_row,           // a list: clicks row number `value`
   tick_row,           // a list: clicks row `value`'s check box
+  add_row,            // a list: row `value` joins the selected rows and becomes current
   double_click_row,   // a list: double-clicks row `value`
   choose_entry,       // a combo box: chooses entry number `value`
   toolbar_click,      // a toolbar: clicks button number `value`
@@ -82,6 +83,7 @@ class Person {
   virtual std::vector<std::string> list_rows(const char* list) = 0;
   virtual void list_pick(const char* list, int32_t row) = 0;
   virtual void list_tick(const char* list, int32_t row) = 0;
+  virtual void list_add(const char* list, int32_t row) = 0;
   virtual void list_double_click(const char* list, int32_t row) = 0;
   virtual void combo_choose(const char* combo, int32_t index) = 0;
   virtual void toolbar_click(const char* toolbar, int32_t button) = 0;
@@ -169,6 +171,9 @@ class Scripts {
         break;
       case Act::tick_row:
         p.list_tick(s.control, number(s.value));
+        break;
+      case Act::add_row:
+        p.list_add(s.control, number(s.value));
         break;
       case Act::double_click_row:
         p.list_double_click(s.control, number(s.value));

@@ -23,5 +23,6 @@ void document_number_group(Context& c);
 void order_deletion_group(Context& c);
 void category_window_group(Context& c);
 void picker_window_group(Context& c);
+void config_window_group(Context& c);
 
 }  // namespace wt

@@ -108,6 +108,10 @@ void WindowPerson::list_tick(const char* list, int32_t row) {
   person::list_click_check_box(control(list), row);
 }
 
+void WindowPerson::list_add(const char* list, int32_t row) {
+  person::list_select(control(list), row, true);
+}
+
 void WindowPerson::list_double_click(const char* list, int32_t row) {
   person::list_double_click(control(list), row);
 }

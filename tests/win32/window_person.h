@@ -28,6 +28,7 @@ class WindowPerson : public scenarios::Person {
   std::vector<std::string> list_rows(const char* list) override;
   void list_pick(const char* list, int32_t row) override;
   void list_tick(const char* list, int32_t row) override;
+  void list_add(const char* list, int32_t row) override;
   void list_double_click(const char* list, int32_t row) override;
   void combo_choose(const char* combo, int32_t index) override;
   void toolbar_click(const char* toolbar, int32_t button) override;

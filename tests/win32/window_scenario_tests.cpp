@@ -11,6 +11,7 @@
 
 #include "category_windows.h"
 #include "check.h"
+#include "config_windows.h"
 #include "groups.h"
 #include "journal_line.h"
 #include "module.h"
@@ -162,5 +163,6 @@ void run_table(Context& c, const std::vector<scenarios::WindowScenario>& table) 
 void category_window_group(Context& c) { run_table(c, scenarios::category_window_scenarios()); }
 
 void picker_window_group(Context& c) { run_table(c, scenarios::picker_window_scenarios()); }
+void config_window_group(Context& c) { run_table(c, scenarios::config_window_scenarios()); }
 
 }  // namespace wt

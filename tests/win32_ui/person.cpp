@@ -71,7 +71,23 @@ void tree_select(HWND tree, int32_t index) {
 }
 
 void tree_expand(HWND tree, int32_t index) {
-  if (HTREEITEM target = item(tree, index)) TreeView_Expand(tree, target, TVE_EXPAND);
+  HTREEITEM target = item(tree, index);
+  RECT label{};
+  if (target == nullptr || !TreeView_GetItemRect(tree, target, &label, TRUE) ||
+      (TreeView_GetItemState(tree, target, TVIS_EXPANDED) & TVIS_EXPANDED) != 0) {
+    return;
+  }
+  // The button sits left of the label (and of the item's picture); an item without children
+  // has none.
+  const int y = (label.top + label.bottom) / 2;
+  for (int x = label.left - 1; x >= 0; --x) {
+    TVHITTESTINFO at{};
+    at.pt = {x, y};
+    if (TreeView_HitTest(tree, &at) == target && (at.flags & TVHT_ONITEMBUTTON) != 0) {
+      post_click(tree, at.pt, false);
+      return;
+    }
+  }
 }
 
 void tree_double_click(HWND tree, int32_t index) {

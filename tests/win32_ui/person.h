@@ -23,7 +23,7 @@ void resize_client(HWND window, int width, int height);  // drags the frame
 // Tree items by pre-order index (counting collapsed branches too); -1: none.
 HTREEITEM item(HWND tree, int32_t index);
 void tree_select(HWND tree, int32_t index);        // TVM_SELECTITEM, no item: nothing
-void tree_expand(HWND tree, int32_t index);        // TVM_EXPAND, no item: nothing
+void tree_expand(HWND tree, int32_t index);        // a click on a shown, closed item's button
 void tree_double_click(HWND tree, int32_t index);  // a double click on a shown item's label
 
 void list_select(HWND list, int32_t row, bool add);  // LVM_SETITEMSTATE; -1 without add: none

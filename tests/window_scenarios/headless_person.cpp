@@ -81,6 +81,10 @@ void HeadlessPerson::list_tick(const char* list, int32_t row) {
   winshim_list_set_check(l, row, (state & LVIS_STATEIMAGEMASK) == INDEXTOSTATEIMAGEMASK(2) ? 0 : 1);
 }
 
+void HeadlessPerson::list_add(const char* list, int32_t row) {
+  winshim_list_select(control(list), row, 1);
+}
+
 void HeadlessPerson::list_double_click(const char* list, int32_t row) {
   winshim_list_double_click(control(list), row);
 }

@@ -8,8 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ostream>
+#include <utility>
 
 #include "category_windows.h"
+#include "config_windows.h"
 #include "headless_person.h"
 #include "journal_line.h"
 #include "module.h"
@@ -32,6 +34,7 @@ using scenarios::WindowScenario;
 std::vector<WindowScenario> all_scenarios() {
   std::vector<WindowScenario> all = scenarios::category_window_scenarios();
   for (auto& s : scenarios::picker_window_scenarios()) all.push_back(std::move(s));
+  for (WindowScenario& s : scenarios::config_window_scenarios()) all.push_back(std::move(s));
   return all;
 }
 

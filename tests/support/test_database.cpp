@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 
@@ -85,9 +86,18 @@ TestDatabase::~TestDatabase() {
   winshim_unregister_connection(handle_);
   mysql_close(mysql_);
   try {
-    MYSQL* setup = connect("utf8mb4");
-    check(setup, "DROP DATABASE IF EXISTS `" + name_ + "`");
-    mysql_close(setup);
+    const std::unique_ptr<MYSQL, decltype(&mysql_close)> setup(connect("utf8mb4"), &mysql_close);
+    // A connection closed just before may still be ending on the server, its files in the
+    // database's folder; the drop then fails with "Directory not empty" and is tried again.
+    const std::string drop = "DROP DATABASE IF EXISTS `" + name_ + "`";
+    for (int attempt = 0;; ++attempt) {
+      if (mysql_query(setup.get(), drop.c_str()) == 0) break;
+      if (attempt == 50) {
+        std::fprintf(stderr, "%s: %s\n", drop.c_str(), mysql_error(setup.get()));
+        break;
+      }
+      usleep(100000);
+    }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
   }

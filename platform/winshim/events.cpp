@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "top_level.h"
+#include "tree_view.h"
 
 namespace winshim {
 
@@ -38,7 +39,16 @@ void Outbox::add(const std::optional<winshim_event>& event) {
 void Outbox::take_notifications(Registry& r, int32_t hwnd) {
   Window* w = r.find(hwnd);
   if (!w) return;
-  for (const Notification& n : w->take_notifications()) add(event_of(r, hwnd, n.kind, n.index));
+  for (const Notification& n : w->take_notifications()) {
+    std::optional<winshim_event> event = event_of(r, hwnd, n.kind, n.index);
+    if (event && n.item != 0) {
+      const TopLevel* top = r.find_as<TopLevel>(event->window);
+      if (top == nullptr || !top->handler().fn) continue;  // nobody to tell: no walk
+      if (const auto* tree = dynamic_cast<const TreeView*>(w))
+        event->index = tree->index_of(n.item);
+    }
+    add(event);
+  }
 }
 
 void Outbox::deliver() const {

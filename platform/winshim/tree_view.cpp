@@ -282,7 +282,7 @@ bool TreeView::expand_message(uintptr_t action, Key key) {
   const bool first = item != nullptr && action == TVE_EXPAND &&
                      (item->state & TVIS_EXPANDEDONCE) == 0 && has_children(key);
   if (!expand(action, key)) return false;
-  if (first) notify(WINSHIM_EVENT_ITEM_EXPANDING, index_of(key));
+  if (first) notify_item(WINSHIM_EVENT_ITEM_EXPANDING, key);
   return true;
 }
 
@@ -298,7 +298,8 @@ bool TreeView::select(uintptr_t code, Key key) {
   caret_ = key;
   if (item) item->state |= TVIS_SELECTED;
   // The real control tells its parent of every change of the selection, by the program or not.
-  if (changed) notify(WINSHIM_EVENT_SELECTION_CHANGED, index_of(key));
+  if (changed && key == 0) notify(WINSHIM_EVENT_SELECTION_CHANGED, -1);
+  if (changed && key != 0) notify_item(WINSHIM_EVENT_SELECTION_CHANGED, key);
   return true;
 }
 

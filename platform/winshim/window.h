@@ -21,6 +21,9 @@ struct Rect {
 struct Notification {
   int32_t kind;
   int32_t index;
+  // A tree item whose pre-order index becomes `index` only when the event has somewhere to go:
+  // finding it walks the tree.
+  uintptr_t item = 0;
 };
 
 class Window {
@@ -77,6 +80,7 @@ class Window {
   virtual intptr_t handle(uint32_t msg, uintptr_t wparam, intptr_t lparam) = 0;
 
   void notify(int32_t kind, int32_t index) { notifications_.push_back({kind, index}); }
+  void notify_item(int32_t kind, uintptr_t item) { notifications_.push_back({kind, -1, item}); }
 
  private:
   intptr_t get_text(uintptr_t capacity, char* buf) const;

@@ -7,10 +7,13 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 namespace dytest {
 namespace {
@@ -66,7 +69,11 @@ void run_sql_file(MYSQL* mysql, const std::string& path) {
 
 TestDatabase::TestDatabase(const std::string& charset, bool with_schema) {
   static std::atomic<int> counter{0};
-  name_ = "dytest_" + std::to_string(getpid()) + "_" + std::to_string(counter++);
+  // The process id and a random part: a process id comes back in a long run, and a database
+  // left behind by an earlier process must not be taken for this one's.
+  std::random_device random;
+  name_ = "dytest_" + std::to_string(getpid()) + "_" + std::to_string(counter++) + "_" +
+          std::to_string(random() % 1000000);
   {
     MYSQL* setup = connect("utf8mb4");
     check(setup, "DROP DATABASE IF EXISTS `" + name_ + "`");
@@ -87,14 +94,20 @@ TestDatabase::~TestDatabase() {
   mysql_close(mysql_);
   try {
     const std::unique_ptr<MYSQL, decltype(&mysql_close)> setup(connect("utf8mb4"), &mysql_close);
-    // A connection closed just before may still be ending on the server, its files in the
-    // database's folder; the drop then fails with "Directory not empty" and is tried again.
+    // The server can leave the backup copy of a table's trigger file ("name.TRG-") behind
+    // after many CREATE TRIGGER; the drop then removes the tables but not the folder ("Directory
+    // not empty"). The private server's folder is ours: the stray copies go and the drop again.
     const std::string drop = "DROP DATABASE IF EXISTS `" + name_ + "`";
     for (int attempt = 0;; ++attempt) {
       if (mysql_query(setup.get(), drop.c_str()) == 0) break;
-      if (attempt == 50) {
+      if (attempt == 3) {
         std::fprintf(stderr, "%s: %s\n", drop.c_str(), mysql_error(setup.get()));
         break;
+      }
+      std::error_code ignored;
+      const std::filesystem::path folder = std::filesystem::path(server_dir()) / "data" / name_;
+      for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+        if (entry.path().extension() == ".TRG-") std::filesystem::remove(entry.path(), ignored);
       }
       usleep(100000);
     }

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "category_windows.h"  // operator+ on lines
 #include "window_scenario.h"
 
 namespace scenarios {

@@ -41,6 +41,45 @@ inline std::vector<std::string> personnel_arguments(const char* mode,
   return {"", "", "", "E001", mode, "0", "添加收件人", classification, departments};
 }
 
+// The personnel picker opens by department: the tree read, item 0 expanded (the tree reports the
+// program's first expansion) with its children read, everybody listed, the theme.
+inline std::vector<std::string> personnel_opening() {
+  return {
+      "trace 001_043_2002_001",
+      "trace 001_043_2001_002",
+      "log 00007 personmanage_sort|select * from personmanage_sort where `分类项` = '部门'and "
+      "`上级编号`='0' ORDER BY `id`",
+      "log 00007 personmanage_sort|select * from personmanage_sort where `上级编号`='bm_1' ORDER "
+      "BY `id`",
+      "log 00007 personmanage_sort|select * from personmanage_sort where `上级编号`='bm_7' ORDER "
+      "BY `id`",
+      "default_scheme 012_004",
+      "fill 4001 0 1 select * from personnel_file",
+      "trace 001_043_2002_003",
+      "log 00007 personmanage_sort|select `类别编号`,`id` from personmanage_sort where `id`='1' "
+      "order by `id`",
+      "trace 001_043_2001_004",
+      "log 00007 personmanage_sort|select * from personmanage_sort where `上级编号`='bm_1' and "
+      "`分类项`='部门' order by `id`",
+      "trace 001_043_2001_005",
+      "log 00007 personmanage_sort|select * from personmanage_sort where `上级编号`='bm_2' and "
+      "`分类项`='部门' order by `id`",
+      "trace 001_043_2001_005",
+      "log 00007 personmanage_sort|select * from personmanage_sort where `上级编号`='bm_5' and "
+      "`分类项`='部门' order by `id`",
+      "trace 001_043_2002_004",
+      "default_scheme 012_004",
+      "trace 001_043_2001_009",
+      "fill 4001 1 1 select * from personnel_file",
+      "trace 001_043_2001_010",
+      "trace 001_043_2002_002",
+      "trace 001_043_2001_001",
+      "trace 001_043_2001_001",
+      "trace 001_043_2001_001",
+      "trace 001_043_2001_001",
+      "trace 001_043_2001_001"};
+}
+
 inline std::vector<WindowScenario> picker_window_scenarios() {
   const auto data = picker_window_data();
   return {
@@ -113,52 +152,17 @@ inline std::vector<WindowScenario> picker_window_scenarios() {
         "超级列表框1:", "  赵六|E004"},
        "E001,E004",
        {},
-       {"trace 001_043_2002_001",
-        "trace 001_043_2001_002",
-        "log 00007 personmanage_sort|select * from personmanage_sort where `分类项` = '部门'and "
-        "`上级编号`='0' ORDER BY `id`",
-        "log 00007 personmanage_sort|select * from personmanage_sort where `上级编号`='bm_1' ORDER "
-        "BY `id`",
-        "log 00007 personmanage_sort|select * from personmanage_sort where `上级编号`='bm_7' ORDER "
-        "BY `id`",
-        "default_scheme 012_004",
-        "fill 4001 0 1 select * from personnel_file",
-        "trace 001_043_2002_003",
-        "log 00007 personmanage_sort|select `类别编号`,`id` from personmanage_sort where `id`='1' "
-        "order by `id`",
-        "trace 001_043_2001_004",
-        "log 00007 personmanage_sort|select * from personmanage_sort where `上级编号`='bm_1' and "
-        "`分类项`='部门' order by `id`",
-        "trace 001_043_2001_005",
-        "log 00007 personmanage_sort|select * from personmanage_sort where `上级编号`='bm_2' and "
-        "`分类项`='部门' order by `id`",
-        "trace 001_043_2001_005",
-        "log 00007 personmanage_sort|select * from personmanage_sort where `上级编号`='bm_5' and "
-        "`分类项`='部门' order by `id`",
-        "trace 001_043_2002_004",
-        "default_scheme 012_004",
-        "trace 001_043_2001_009",
-        "fill 4001 1 1 select * from personnel_file",
-        "trace 001_043_2001_010",
-        "trace 001_043_2002_002",
-        "trace 001_043_2001_001",
-        "trace 001_043_2001_001",
-        "trace 001_043_2001_001",
-        "trace 001_043_2001_001",
-        "trace 001_043_2001_001",
-        "trace 001_043_2002_004",
-        "default_scheme 012_004",
-        "trace 001_043_2001_009",
-        "trace 001_043_2001_006",
-        "log 00007 personmanage_sort|select * from  personmanage_sort  where `id`='5' and "
-        "`分类项`='部门'",
-        "fill 4001 1 1 select * from personnel_file where `所属部门`='bm_5'",
-        "trace 001_043_2001_010",
-        "trace 001_043_2002_010",
-        "trace 001_043_2001_009",
-        "trace 001_043_2001_012",
-        "log 00007 personnel_file|select * from personnel_file where `id`='1'",
-        "log 00007 personnel_file|select * from personnel_file where `id`='4'"},
+       personnel_opening() +
+           std::vector<std::string>{
+               "trace 001_043_2002_004", "default_scheme 012_004", "trace 001_043_2001_009",
+               "trace 001_043_2001_006",
+               "log 00007 personmanage_sort|select * from  personmanage_sort  where `id`='5' and "
+               "`分类项`='部门'",
+               "fill 4001 1 1 select * from personnel_file where `所属部门`='bm_5'",
+               "trace 001_043_2001_010", "trace 001_043_2002_010", "trace 001_043_2001_009",
+               "trace 001_043_2001_012",
+               "log 00007 personnel_file|select * from personnel_file where `id`='1'",
+               "log 00007 personnel_file|select * from personnel_file where `id`='4'"},
        "",
        {}},
       {"the personnel picker's tick buttons and 清空",
@@ -183,65 +187,38 @@ inline std::vector<WindowScenario> picker_window_scenarios() {
         "  钱七|E005"},
        "E003",
        {},
-       {"trace 001_043_2002_001",
-        "trace 001_043_2001_002",
-        "log 00007 personmanage_sort|select * from personmanage_sort where `分类项` = '部门'and "
-        "`上级编号`='0' ORDER BY `id`",
-        "log 00007 personmanage_sort|select * from personmanage_sort where `上级编号`='bm_1' ORDER "
-        "BY `id`",
-        "log 00007 personmanage_sort|select * from personmanage_sort where `上级编号`='bm_7' ORDER "
-        "BY `id`",
-        "default_scheme 012_004",
-        "fill 4001 0 1 select * from personnel_file",
-        "trace 001_043_2002_003",
-        "log 00007 personmanage_sort|select `类别编号`,`id` from personmanage_sort where `id`='1' "
-        "order by `id`",
-        "trace 001_043_2001_004",
-        "log 00007 personmanage_sort|select * from personmanage_sort where `上级编号`='bm_1' and "
-        "`分类项`='部门' order by `id`",
-        "trace 001_043_2001_005",
-        "log 00007 personmanage_sort|select * from personmanage_sort where `上级编号`='bm_2' and "
-        "`分类项`='部门' order by `id`",
-        "trace 001_043_2001_005",
-        "log 00007 personmanage_sort|select * from personmanage_sort where `上级编号`='bm_5' and "
-        "`分类项`='部门' order by `id`",
-        "trace 001_043_2002_004",
-        "default_scheme 012_004",
-        "trace 001_043_2001_009",
-        "fill 4001 1 1 select * from personnel_file",
-        "trace 001_043_2001_010",
-        "trace 001_043_2002_002",
-        "trace 001_043_2001_001",
-        "trace 001_043_2001_001",
-        "trace 001_043_2001_001",
-        "trace 001_043_2001_001",
-        "trace 001_043_2001_001",
-        "trace 001_043_2002_004",
-        "default_scheme 012_004",
-        "trace 001_043_2001_009",
-        "trace 001_043_2001_006",
-        "log 00007 personmanage_sort|select * from  personmanage_sort  where `id`='2' and "
-        "`分类项`='部门'",
-        "trace 001_043_2001_007",
-        "log 00007 personmanage_sort|select * from personmanage_sort where `上级编号`='bm_2' and "
-        "`分类项`='部门'",
-        "trace 001_043_2001_008",
-        "log 00007 personmanage_sort|select * from personmanage_sort where `上级编号`='bm_3'",
-        "log 00007 personmanage_sort|select * from personmanage_sort where `上级编号`='bm_4'",
-        "trace 001_043_2001_007",
-        "log 00007 personmanage_sort|select * from personmanage_sort where `上级编号`='bm_6' and "
-        "`分类项`='部门'",
-        "trace 001_043_2001_012",
-        "fill 4001 1 1 select * from personnel_file  where `所属部门`= 'bm_3'or`所属部门`= "
-        "'bm_4'or`所属部门`= 'bm_6'or`所属部门`='bm_2'",
-        "trace 001_043_2001_010",
-        "trace 001_043_2002_005",
-        "trace 001_043_2002_006",
-        "trace 001_043_2002_007",
-        "trace 001_043_2002_010",
-        "trace 001_043_2001_009",
-        "trace 001_043_2001_012",
-        "log 00007 personnel_file|select * from personnel_file where `id`='3'"},
+       personnel_opening() +
+           std::vector<std::string>{
+               "trace 001_043_2002_004",
+               "default_scheme 012_004",
+               "trace 001_043_2001_009",
+               "trace 001_043_2001_006",
+               "log 00007 personmanage_sort|select * from  personmanage_sort  where `id`='2' and "
+               "`分类项`='部门'",
+               "trace 001_043_2001_007",
+               "log 00007 personmanage_sort|select * from personmanage_sort where "
+               "`上级编号`='bm_2' and "
+               "`分类项`='部门'",
+               "trace 001_043_2001_008",
+               "log 00007 personmanage_sort|select * from personmanage_sort where "
+               "`上级编号`='bm_3'",
+               "log 00007 personmanage_sort|select * from personmanage_sort where "
+               "`上级编号`='bm_4'",
+               "trace 001_043_2001_007",
+               "log 00007 personmanage_sort|select * from personmanage_sort where "
+               "`上级编号`='bm_6' and "
+               "`分类项`='部门'",
+               "trace 001_043_2001_012",
+               "fill 4001 1 1 select * from personnel_file  where `所属部门`= 'bm_3'or`所属部门`= "
+               "'bm_4'or`所属部门`= 'bm_6'or`所属部门`='bm_2'",
+               "trace 001_043_2001_010",
+               "trace 001_043_2002_005",
+               "trace 001_043_2002_006",
+               "trace 001_043_2002_007",
+               "trace 001_043_2002_010",
+               "trace 001_043_2001_009",
+               "trace 001_043_2001_012",
+               "log 00007 personnel_file|select * from personnel_file where `id`='3'"},
        "",
        {}},
       {"the personnel picker in category mode lists a category's whole branch",

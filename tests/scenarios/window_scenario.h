@@ -90,6 +90,13 @@ class Person {
   virtual void close() = 0;
 };
 
+// Lines of a journal, put together from the parts the tables share.
+inline std::vector<std::string> operator+(std::vector<std::string> a,
+                                          const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 inline int32_t number(const std::string& digits) {
   int32_t n = 0;
   for (char c : digits) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "journal_line.h"
+
 namespace catui {
 namespace {
 
@@ -11,13 +13,6 @@ using SettingsFn = const char* (*)(int32_t, const char*, const char*, const char
                                    int32_t, const char*, const char*, const char*, int32_t,
                                    const char*, const char*, const char*, const char*, const char*,
                                    int32_t, const char*, const char*);
-
-constexpr const char* kModuleVersion = "2.0.00.07.0123";
-constexpr const char* kPagerVersion = "2.0.00.06.1127";
-
-std::string arg(const dytest::Call& call, size_t i) {
-  return i < call.args.size() ? call.args[i] : "?";
-}
 
 }  // namespace
 
@@ -79,35 +74,7 @@ std::vector<std::string> combo_entries(int32_t combo) {
   return entries;
 }
 
-std::string line(const dytest::Call& call) {
-  const std::string& kind = call.kind;
-  if (kind == "trace") {
-    const std::string who = arg(call, 1), version = arg(call, 2);
-    if (who == kEmployee && version == kModuleVersion) return "trace " + arg(call, 0);
-    if (who == "ec_Korlan" && version == kPagerVersion) return "pager " + arg(call, 0);
-    return "trace " + arg(call, 0) + " " + who + " " + version;
-  }
-  if (kind == "log") {
-    const std::string module = arg(call, 2) == "043" ? "" : " module " + arg(call, 2);
-    const std::string who = arg(call, 1) == kEmployee ? "" : " by " + arg(call, 1);
-    return "log " + arg(call, 3) + " " + arg(call, 4) + module + who;
-  }
-  if (kind == "message") {
-    return "message " + arg(call, 1) + (arg(call, 2).empty() ? "" : " | " + arg(call, 2));
-  }
-  if (kind == "begin" || kind == "commit" || kind == "rollback") return kind + " " + arg(call, 1);
-  if (kind == "permissions") return "permissions " + arg(call, 2);
-  if (kind == "has_permission") return "has_permission " + arg(call, 1) + " " + arg(call, 2);
-  if (kind == "default_scheme") return "default_scheme " + arg(call, 1);
-  if (kind == "fill") {
-    return "fill " + arg(call, 2) + " " + arg(call, 4) + " " + arg(call, 5) + " " + arg(call, 3);
-  }
-  if (kind == "count") return "count " + arg(call, 2);
-  if (kind == "mysql_error") return "mysql_error";
-  std::string out = kind;
-  for (const auto& a : call.args) out += " " + a;
-  return out;
-}
+std::string line(const dytest::Call& call) { return scenarios::journal_line(call); }
 
 std::vector<std::string> journal_lines() {
   std::vector<std::string> lines;

@@ -16,33 +16,10 @@ if [ "${1:-}" != --no-build ]; then
 fi
 
 echo "-- database server on 127.0.0.1 with the demo data"
-"$root/scripts/db-server.sh" stop "$server"
-port_free() { ! (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
-port=""
-for _ in $(seq 1 20); do
-  candidate=$((20000 + RANDOM % 40000))
-  if port_free "$candidate"; then port=$candidate; break; fi
-done
-[ -n "$port" ] || { echo "no free TCP port found" >&2; exit 1; }
-DB_SERVER_TCP_PORT=$port "$root/scripts/db-server.sh" start "$server" >/dev/null
+# shellcheck source=scripts/tcp-database.sh
+source "$root/scripts/tcp-database.sh"
 trap '"$root/scripts/db-server.sh" stop "$server" || true' EXIT
-password=$(od -An -N12 -tx1 /dev/urandom | tr -d ' \n')
-database=dyshots
-sql() { mariadb --no-defaults --socket="$("$root/scripts/db-server.sh" socket "$server")" -uroot "$@"; }
-# Wine's connections arrive as coming from 'localhost', so the user exists for both.
-sql <<SQL
-DROP DATABASE IF EXISTS $database;
-CREATE DATABASE $database CHARACTER SET gbk;
-CREATE OR REPLACE USER 'dyshots'@'%' IDENTIFIED BY '$password';
-CREATE OR REPLACE USER 'dyshots'@'localhost' IDENTIFIED BY '$password';
-GRANT ALL ON $database.* TO 'dyshots'@'%';
-GRANT ALL ON $database.* TO 'dyshots'@'localhost';
-SQL
-for part in host_schema host_messages demo_data; do
-  sql --default-character-set=utf8mb4 "$database" <"$root/hostlibs/schema/$part.sql"
-done
-export DUOYONG_DB_HOST=127.0.0.1 DUOYONG_DB_PORT=$port DUOYONG_DB_USER=dyshots \
-  DUOYONG_DB_PASSWORD=$password DUOYONG_DB_NAME=$database
+tcp_database_start "$server" dyshots host_schema host_messages demo_data
 
 echo "-- screenshots"
 host="$build/tests/win32/duoyong_screenshot_host.exe"

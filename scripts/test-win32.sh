@@ -53,36 +53,15 @@ fi
 [ "${DUOYONG_WIN32_BUILD_ONLY:-}" != 1 ] || exit 0
 
 step "test database server on 127.0.0.1"
-"$root/scripts/db-server.sh" stop "$server"
-port_free() { ! (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
-port=""
-for _ in $(seq 1 20); do
-  candidate=$((20000 + RANDOM % 40000))
-  if port_free "$candidate"; then port=$candidate; break; fi
-done
-[ -n "$port" ] || { echo "no free TCP port found" >&2; exit 1; }
-DB_SERVER_TCP_PORT=$port "$root/scripts/db-server.sh" start "$server" >/dev/null
+# shellcheck source=scripts/tcp-database.sh
+source "$root/scripts/tcp-database.sh"
 cleanup() {
   if declare -F wine_env_stop >/dev/null; then wine_env_stop; fi
   "$root/scripts/db-server.sh" stop "$server" || true
 }
 trap cleanup EXIT
-# A password made for this run; it reaches the test host through its environment only.
-password=$(od -An -N12 -tx1 /dev/urandom | tr -d ' \n')
-database=dywin
-sql() { mariadb --no-defaults --socket="$("$root/scripts/db-server.sh" socket "$server")" -uroot "$@"; }
-# Wine's connections arrive as coming from 'localhost', so the user exists for both.
-sql <<SQL
-DROP DATABASE IF EXISTS $database;
-CREATE DATABASE $database CHARACTER SET gbk;
-CREATE OR REPLACE USER 'dywin'@'%' IDENTIFIED BY '$password';
-CREATE OR REPLACE USER 'dywin'@'localhost' IDENTIFIED BY '$password';
-GRANT ALL ON $database.* TO 'dywin'@'%';
-GRANT ALL ON $database.* TO 'dywin'@'localhost';
-SQL
-sql --default-character-set=utf8mb4 "$database" <"$root/hostlibs/schema/host_schema.sql"
-sql --default-character-set=utf8mb4 "$database" <"$root/hostlibs/schema/host_messages.sql"
-echo "listening on 127.0.0.1:$port"
+tcp_database_start "$server" dywin host_schema host_messages
+echo "listening on 127.0.0.1:$DUOYONG_DB_PORT"
 
 step "Wine"
 # shellcheck source=scripts/wine-env.sh
@@ -96,9 +75,7 @@ wine_timed() {
 
 step "test host"
 rc=0
-DUOYONG_DB_HOST=127.0.0.1 DUOYONG_DB_PORT=$port DUOYONG_DB_USER=dywin \
-  DUOYONG_DB_PASSWORD=$password DUOYONG_DB_NAME=$database \
-  wine_timed "$build/tests/win32/duoyong_win32_tests.exe" || rc=$?
+wine_timed "$build/tests/win32/duoyong_win32_tests.exe" || rc=$?
 [ "$rc" = 0 ] || { echo "the Windows test host failed (exit code $rc)" >&2; exit 1; }
 
 step "sample host (samples/c_host)"

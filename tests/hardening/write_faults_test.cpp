@@ -104,8 +104,12 @@ class WriteFaultsBase : public testing::Test {
 
   // The order XS'1 of module 043 in all six tables, beside rows it must not touch.
   void seed_orders() {
-    db_.exec("create table `xs``zb` (`单号` varchar(100)) engine=InnoDB");
-    db_.exec("create table xs_mx (`主单号` varchar(100)) engine=InnoDB");
+    db_.exec(
+        "create table `xs``zb` (`id` int not null auto_increment primary key, `单号` varchar(100)) "
+        "engine=InnoDB");
+    db_.exec(
+        "create table xs_mx (`id` int not null auto_increment primary key, `主单号` varchar(100)) "
+        "engine=InnoDB");
     for (const char* table : {"jxc_dd_js", "jxc_dd_tp", "jxc_dd_wd"}) {
       db_.exec(std::string("insert into ") + table +
                " (`模块号`,`单号`) values ('043','XS''1'),('043','XS''1'),('012','XS''1'),"
@@ -114,8 +118,8 @@ class WriteFaultsBase : public testing::Test {
     db_.exec(
         "insert into jxc_zb (`模块号`,`订单号`) values ('043','XS''1'),('012','XS''1'),"
         "('043','XS2')");
-    db_.exec("insert into `xs``zb` values ('XS''1'),('XS2')");
-    db_.exec("insert into xs_mx values ('XS''1'),('XS''1'),('XS2')");
+    db_.exec("insert into `xs``zb` (`单号`) values ('XS''1'),('XS2')");
+    db_.exec("insert into xs_mx (`主单号`) values ('XS''1'),('XS''1'),('XS2')");
   }
 
   // The log classification 工作日志 > 会议记录 > 周会, 工作日志 > 出差; two records under 出差

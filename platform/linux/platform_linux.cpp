@@ -63,6 +63,18 @@ const char* library_error() {
   return e != nullptr ? e : g_load_error.c_str();
 }
 
+namespace {
+
+bool g_hide_server_status = false;
+
+unsigned int server_status(MYSQL* mysql) {
+  unsigned int status = 0;
+  mariadb_get_info(mysql, MARIADB_CONNECTION_SERVER_STATUS, &status);
+  return status;
+}
+
+}  // namespace
+
 const MysqlClient* mysql_client() {
   static const MysqlClient linked{
       mysql_real_query,
@@ -79,9 +91,18 @@ const MysqlClient* mysql_client() {
       mysql_errno,
       mysql_character_set_name,
       mysql_next_result,
-      [](MYSQL* mysql) { return mysql->server_status; },
+      server_status,
+      mysql_real_escape_string,
+      nullptr,
   };
-  return &linked;
+  static const MysqlClient without_server_status = [] {
+    MysqlClient c = linked;
+    c.server_status = nullptr;
+    return c;
+  }();
+  return g_hide_server_status ? &without_server_status : &linked;
 }
+
+void hide_server_status_for_tests(bool hide) { g_hide_server_status = hide; }
 
 }  // namespace platform

@@ -17,14 +17,6 @@ unsigned long session_of(int32_t connection) {
   return mysql != nullptr ? client->thread_id(mysql) : 0;
 }
 
-// The number of the connection's last error; 0 when it succeeded or the handle is unknown.
-unsigned int error_number_of(int32_t connection) {
-  const platform::MysqlClient* client = platform::mysql_client();
-  if (connection == 0 || client == nullptr) return 0;
-  auto* mysql = static_cast<MYSQL*>(platform::connection(connection));
-  return mysql != nullptr ? client->error_number(mysql) : 0;
-}
-
 // Errors that say the session ended, not that the server refused: the client library's "gone
 // away" and "lost", and the server's word that it killed the connection.
 bool is_loss(unsigned int error) { return error == 2006 || error == 2013 || error == 1927; }
@@ -69,13 +61,12 @@ QueryResult WriteTransaction::query(std::string_view statement) {
 
 Ending WriteTransaction::finish() {
   if (failed_) return abandon();
-  transaction_.commit();
+  const bool accepted = transaction_.commit();
   // A commit that reached only a new session committed nothing of ours, and one whose session
   // ended under it may or may not have been taken: the module cannot tell. A commit the server
   // refused is undone.
-  const unsigned int error = error_number_of(connection_);
-  if (!same_session() || is_loss(error)) return Ending::unknown;
-  return error == 0 ? Ending::committed : Ending::undone;
+  if (!same_session() || is_loss(client_error_number(connection_))) return Ending::unknown;
+  return accepted ? Ending::committed : Ending::undone;
 }
 
 Ending WriteTransaction::abandon() {

@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "category/category_lookup.h"
+#include "category/subtree_walk.h"
 #include "db/query.h"
 #include "db/sql.h"
 #include "host/brisem.h"
@@ -10,21 +11,15 @@
 namespace category {
 namespace {
 
-// All columns of T for the rows of classification F whose parent number is P, in the server's
-// order.
-std::string children_of(const db::Quoting& quoting, const std::string& T, const std::string& P,
-                        const std::string& F) {
-  db::Sql sql(quoting);
-  sql.lit("select * from ").qn(T).lit(" where `分类项`='").q(F);
-  sql.lit("' and `上级编号`='").q(P).lit("'");
-  return sql.str();
+// The children in classification F below a level, one statement per level.
+LevelReader level_reader(int32_t C, const std::string& T, const std::string& F) {
+  return table_level_reader(C, T, F, false,
+                            [C](std::string_view statement) { return db::query(C, statement); });
 }
 
-}  // namespace
-
-bool 子程序_取类别编号1(int32_t C, const std::string& T, const std::vector<std::string>& S,
-                        const std::string& F, NumberList& L) {
-  const db::Quoting quoting = db::quoting_of(C);
+// The level-by-level collection over children already read: appends to L the children of the
+// entries of S not collected before, then theirs, level by level.
+void collect_levels(const std::vector<std::string>& S, const ChildLists& children, NumberList& L) {
   std::vector<std::string> level = S;  // a copy: S may be the very entries appended to below
   while (true) {
     // Each level reports as the call on the level above would, had it called itself again.
@@ -32,28 +27,46 @@ bool 子程序_取类别编号1(int32_t C, const std::string& T, const std::vect
     std::vector<std::string> found;
     std::unordered_set<std::string> found_here;
     for (const std::string& parent : level) {
-      db::QueryResult children = db::query(C, children_of(quoting, T, parent, F));
-      if (children.outcome == db::Outcome::failed) return false;
-      for (children.rows.first(); children.rows.at_row(); children.rows.next()) {
-        std::string number = children.rows.text("类别编号");
+      const auto read = children.find(parent);
+      if (read == children.end()) continue;
+      for (const std::string& number : read->second) {
         // A number collected before had its children read already or has them read later.
         if (number.empty() || L.contains(number) || !found_here.insert(number).second) continue;
-        found.push_back(std::move(number));
+        found.push_back(number);
       }
     }
     for (const std::string& number : found) L.add(number);
-    if (found.empty()) return true;
+    if (found.empty()) return;
     level = std::move(found);
   }
 }
 
+}  // namespace
+
+// The branch is read first, one statement per level, and then collected on the client in the
+// order the per-category statements gave. A failed read fails the whole collection: nothing is
+// appended (the merged statement cannot tell which of its categories the failure was for).
+bool 子程序_取类别编号1(int32_t C, const std::string& T, const std::vector<std::string>& S,
+                        const std::string& F, NumberList& L) {
+  const std::optional<ChildLists> children = read_branch(S, level_reader(C, T, F));
+  if (!children) {
+    host::trace("001_043_2001_032", "子程序_取类别编号1");
+    return false;
+  }
+  collect_levels(S, *children, L);
+  return true;
+}
+
+// The start, then the branch below it read one level per statement; the descent along the last
+// child and the level-by-level collection are rebuilt from the rows read, so the text is the one
+// the per-category statements gave, order included. A failed read gives an empty text, as a
+// failed statement of the descent did.
 std::string 外部接口_取类别编号(int32_t C, const std::string& T, const std::string& N,
                                 const std::string& F) {
   host::trace("001_043_2001_031", "外部接口_取类别编号");
-  const db::Quoting quoting = db::quoting_of(C);
   std::string start;
   {
-    db::Sql sql(quoting);
+    db::Sql sql(C);
     sql.lit("select * from ").qn(T).lit(" where `分类项`='").q(F);
     sql.lit("' and `类别编号`='").q(N).lit("'");
     const db::QueryResult found = db::query(C, sql.str());
@@ -61,6 +74,8 @@ std::string 外部接口_取类别编号(int32_t C, const std::string& T, const 
     start = found.rows.text("类别编号");  // the number as stored
   }
   if (start.empty()) return {};
+  const std::optional<ChildLists> children = read_branch({start}, level_reader(C, T, F));
+  if (!children) return {};
 
   NumberList branch;
   branch.hold(start);
@@ -68,16 +83,16 @@ std::string 外部接口_取类别编号(int32_t C, const std::string& T, const 
   // circle of 上级编号, which would never end.
   std::unordered_set<std::string> walked{start};
   for (std::string parent = start; !parent.empty();) {
-    db::QueryResult children = db::query(C, children_of(quoting, T, parent, F));
-    if (children.outcome == db::Outcome::failed) return {};
+    const auto read = children->find(parent);
     parent.clear();
-    for (children.rows.first(); children.rows.at_row(); children.rows.next()) {
-      parent = children.rows.text("类别编号");
-      if (!parent.empty()) branch.add(parent);
+    if (read == children->end()) break;
+    for (const std::string& number : read->second) {
+      parent = number;
+      if (!number.empty()) branch.add(number);
     }
     if (!parent.empty() && !walked.insert(parent).second) break;
   }
-  子程序_取类别编号1(C, T, branch.entries(), F, branch);
+  collect_levels(branch.entries(), *children, branch);
 
   std::string joined = start + ",";
   for (const std::string& number : branch.entries()) joined += number + ",";

@@ -1,5 +1,8 @@
 #include "category_ui/category_collection.h"
 
+#include <set>
+
+#include "category/subtree_walk.h"
 #include "category_ui/category_state.h"
 #include "db/query.h"
 #include "db/sql.h"
@@ -21,15 +24,14 @@ db::QueryResult 下级类别(const std::string& 编号) {
   return db::query(connection, sql.str());
 }
 
-// Appends each new child number of the rows, following each one down before the next.
-void 收集各行(db::QueryResult& children, std::set<std::string>& 已收集) {
+// The numbers of the rows, empty ones included, in their order.
+std::vector<std::string> 各行编号(db::QueryResult& children) {
+  std::vector<std::string> numbers;
   for (uint64_t i = 0; i < children.rows.row_count(); ++i) {
     children.rows.seek(i);
-    const std::string number = children.rows.text("类别编号");
-    if (number.empty() || !已收集.insert(number).second) continue;
-    删除状态().全局_类别编号列表.push_back(number);
-    子程序_收集下级类别(number, 已收集);
+    numbers.push_back(children.rows.text("类别编号"));
   }
+  return numbers;
 }
 
 // A query of the main table, logged under its name.
@@ -45,16 +47,22 @@ void 子程序_收集类别(const std::string& 编号) {
   db::QueryResult children = 下级类别(编号);
   if (children.outcome == db::Outcome::failed) return;
   std::set<std::string> collected{编号};  // the category itself comes last, and only once
-  收集各行(children, collected);
+  // Each new child, then its own branch before the next child: the order and the statements
+  // of a recursive walk, without its depth of calls.
+  category::depth_first(各行编号(children), [&collected](const std::string& number) {
+    if (number.empty() || !collected.insert(number).second) return std::vector<std::string>{};
+    删除状态().全局_类别编号列表.push_back(number);
+    return 子程序_收集下级类别(number);
+  });
   删除状态().全局_类别编号列表.push_back(编号);
   子程序_收集关联记录();
 }
 
-void 子程序_收集下级类别(const std::string& 编号, std::set<std::string>& 已收集) {
+std::vector<std::string> 子程序_收集下级类别(const std::string& 编号) {
   报告("001_043_2001_022");
   db::QueryResult children = 下级类别(编号);
-  if (children.outcome == db::Outcome::failed) return;
-  收集各行(children, 已收集);
+  if (children.outcome == db::Outcome::failed) return {};
+  return 各行编号(children);
 }
 
 void 子程序_收集关联记录() {

@@ -3,8 +3,8 @@
 // by which related tables refer to those records. The lists live in the module state.
 #pragma once
 
-#include <set>
 #include <string>
+#include <vector>
 
 namespace category_ui {
 
@@ -13,9 +13,10 @@ namespace category_ui {
 // "001_043_2001_017").
 void 子程序_收集类别(const std::string& 编号);
 
-// Appends the sub-categories of N, each followed by its own, skipping a number already in
-// 已收集 so that a cycle of 上级编号 links ends (trace "001_043_2001_022").
-void 子程序_收集下级类别(const std::string& 编号, std::set<std::string>& 已收集);
+// The numbers of N's children in the current classification, in the server's order, empty ones
+// included; nothing when they cannot be read (trace "001_043_2001_022"). 子程序_收集类别 walks
+// them, each once, so that a cycle of 上级编号 links ends.
+std::vector<std::string> 子程序_收集下级类别(const std::string& 编号);
 
 // 全局_关联记录列表 := the ids of the main-table rows filed under each collected number, in
 // list order (trace "001_043_2001_018").

@@ -1,5 +1,6 @@
 #include "pickers/descendants.h"
 
+#include "category/subtree_walk.h"
 #include "db/query.h"
 #include "db/sql.h"
 #include "db/statement_log.h"
@@ -26,10 +27,14 @@ void take_numbers(const std::string& statement, 已收集集合& seen, 编号列
 
 void 子程序_收集下级编号(const std::string& N) {
   已收集集合 seen{N};
-  子程序_收集下级编号(N, seen);
+  // Each grandchild's own collection runs entirely before the next grandchild's: the order and
+  // the statements of the two routines calling each other, without their depth of calls.
+  category::depth_first(子程序_收集下级编号(N, seen), [&seen](const std::string& number) {
+    return 子程序_收集下级编号(number, seen);
+  });
 }
 
-void 子程序_收集下级编号(const std::string& N, 已收集集合& 已收集) {
+编号列表 子程序_收集下级编号(const std::string& N, 已收集集合& 已收集) {
   const auto& state = frame::状态();
   const int32_t C = state.全局_Mysql句柄;
   host::trace("001_043_2001_007", state.全局_员工编号);
@@ -42,10 +47,11 @@ void 子程序_收集下级编号(const std::string& N, 已收集集合& 已收�
   db::log_statement(C, state.全局_员工编号, "personmanage_sort", sql.str());
   编号列表 L;
   take_numbers(sql.str(), 已收集, L);
-  if (!L.empty()) 子程序_逐项收集下级编号(L, 已收集);
+  if (L.empty()) return {};
+  return 子程序_逐项收集下级编号(L, 已收集);
 }
 
-void 子程序_逐项收集下级编号(const 编号列表& L, 已收集集合& 已收集) {
+编号列表 子程序_逐项收集下级编号(const 编号列表& L, 已收集集合& 已收集) {
   const auto& state = frame::状态();
   const int32_t C = state.全局_Mysql句柄;
   host::trace("001_043_2001_008", state.全局_员工编号);
@@ -56,7 +62,7 @@ void 子程序_逐项收集下级编号(const 编号列表& L, 已收集集合& 
     db::log_statement(C, state.全局_员工编号, "personmanage_sort", sql.str());
     take_numbers(sql.str(), 已收集, M);
   }
-  for (const auto& entry : M) 子程序_收集下级编号(entry, 已收集);
+  return M;
 }
 
 bool 子程序_生成下级条件(db::Sql& 语句, bool 末尾or) {

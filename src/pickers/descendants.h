@@ -17,8 +17,11 @@ using 已收集集合 = std::unordered_set<std::string>;
 // classification. A number met before is neither listed nor descended into again, so a cycle in
 // 上级编号 ends there.
 void 子程序_收集下级编号(const std::string& N);
-void 子程序_收集下级编号(const std::string& N, 已收集集合& 已收集);
-void 子程序_逐项收集下级编号(const 编号列表& L, 已收集集合& 已收集);
+// One step of it: N's children in the classification, then their children in any
+// classification; gives those grandchildren, whose own collection comes next.
+编号列表 子程序_收集下级编号(const std::string& N, 已收集集合& 已收集);
+// The children in any classification of the entries of L; gives them.
+编号列表 子程序_逐项收集下级编号(const 编号列表& L, 已收集集合& 已收集);
 
 // Appends the condition on the collected numbers to a statement: prefix + number + "'or" for each
 // number, without the final "or" when 末尾or is false. False when the list is empty (nothing is

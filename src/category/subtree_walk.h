@@ -1,0 +1,57 @@
+// The one walk over a branch of categories: without recursion, so that a chain of any length
+// needs no stack, and with its cycle guard, so that 上级编号 links that run in a circle end.
+// Callers that send one statement per category (statements the host logs, kept as they are) walk
+// depth first; the others read the branch one level per statement and rebuild on the client the
+// order they give.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "db/query.h"
+
+namespace category {
+
+// Depth first, as a recursive walk would go, with its frames on the heap: for each number of
+// `first` in order, descend(number) gives the numbers to go down into next, each walked entirely
+// before the one after it. The guard against cycles is descend's (it gives nothing for a number
+// met before).
+void depth_first(std::vector<std::string> first,
+                 const std::function<std::vector<std::string>(const std::string&)>& descend);
+
+// The children of each number read, in the order the server returned them; a row without a
+// number is kept as an empty entry.
+using ChildLists = std::unordered_map<std::string, std::vector<std::string>>;
+
+// Reads the children of a level at once: for each parent in order, its children; nullopt when a
+// statement failed.
+using LevelReader = std::function<std::optional<std::vector<std::vector<std::string>>>(
+    const std::vector<std::string>& parents)>;
+
+// Reads the branch below the roots, one level per reader call. Each non-empty number's children
+// are read once, so a cycle ends. nullopt when a read failed.
+std::optional<ChildLists> read_branch(const std::vector<std::string>& roots,
+                                      const LevelReader& read_level);
+
+// The sub-categories of `start` in pre-order (each child directly followed by its own
+// descendants, children in the order read), from lists read_branch gave; a number met before,
+// `start` included, is skipped with its branch.
+std::vector<std::string> pre_order(const std::string& start, const ChildLists& children);
+
+// Runs a query on the walker's behalf (on the connection, or inside a write transaction).
+using QueryRunner = std::function<db::QueryResult(std::string_view statement)>;
+
+// A level reader over a table with the columns 分类项, 类别编号 and 上级编号: the children in
+// classification F of a whole level in one statement, each row with the position of its parent
+// in the level, so that the comparison of numbers stays the server's (the column's collation).
+// A level too large for the server's max_allowed_packet is split. `locking` reads with
+// FOR UPDATE (inside a transaction).
+LevelReader table_level_reader(int32_t connection, const std::string& table,
+                               const std::string& classification, bool locking, QueryRunner run);
+
+}  // namespace category

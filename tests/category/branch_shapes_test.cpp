@@ -1,0 +1,213 @@
+// The branch lookup reads a level per statement and rebuilds its order on the client: on data of
+// every shape its text is the one the statement-per-category walk gives, order included, in at
+// most one statement per level.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "category_fixture.h"
+
+namespace {
+
+using cattest::Category;
+
+// A column of the rows of a query, NULL read as an empty text as the module reads it.
+std::vector<std::string> numbers(const dytest::TestDatabase& db, const std::string& sql) {
+  std::vector<std::string> out;
+  EXPECT_EQ(mysql_real_query(db.mysql(), sql.data(), sql.size()), 0) << mysql_error(db.mysql());
+  MYSQL_RES* r = mysql_store_result(db.mysql());
+  if (r == nullptr) return out;
+  while (MYSQL_ROW row = mysql_fetch_row(r)) {
+    out.emplace_back(row[0] != nullptr ? std::string(row[0], mysql_fetch_lengths(r)[0]) : "");
+  }
+  mysql_free_result(r);
+  return out;
+}
+
+// Numbers in the order first met, each once.
+struct Listed {
+  std::vector<std::string> entries;
+  std::unordered_set<std::string> met;
+  bool contains(const std::string& n) const { return met.count(n) != 0; }
+  void add(const std::string& n) {
+    if (met.insert(n).second) entries.push_back(n);
+  }
+};
+
+// The walk as the module did it before: one statement per category, the descent along the last
+// child, then the level-by-level collection. Also counts the levels below the start.
+struct Reference {
+  std::string text;
+  int levels = 0;
+};
+
+Reference reference(const dytest::TestDatabase& db, const std::string& table,
+                    const std::string& number, const std::string& classification) {
+  const std::string from = "select `类别编号` from `" + table +
+                           "` where `分类项`=" + cattest::quoted(db, classification);
+  const auto children = [&](const std::string& parent) {
+    return numbers(db, from + " and `上级编号`=" + cattest::quoted(db, parent));
+  };
+  const auto found = numbers(db, from + " and `类别编号`=" + cattest::quoted(db, number));
+  if (found.empty() || found[0].empty()) return {};
+  const std::string start = found[0];
+  Listed branch;
+  branch.met.insert(start);
+  std::unordered_set<std::string> walked{start};
+  for (std::string parent = start; !parent.empty();) {
+    const auto rows = children(parent);
+    parent.clear();
+    for (const std::string& n : rows) {
+      parent = n;
+      if (!n.empty()) branch.add(n);
+    }
+    if (!parent.empty() && !walked.insert(parent).second) break;
+  }
+  std::vector<std::string> level = branch.entries;
+  while (true) {
+    std::vector<std::string> next;
+    std::unordered_set<std::string> here;
+    for (const std::string& parent : level) {
+      for (const std::string& n : children(parent)) {
+        if (n.empty() || branch.contains(n) || !here.insert(n).second) continue;
+        next.push_back(n);
+      }
+    }
+    for (const std::string& n : next) branch.add(n);
+    if (next.empty()) break;
+    level = next;
+  }
+  Reference r{start + ","};
+  for (const std::string& n : branch.entries) r.text += n + ",";
+  // Levels as a walk one level at a time meets them.
+  std::unordered_set<std::string> met{start};
+  for (std::vector<std::string> at{start}; !at.empty(); ++r.levels) {
+    std::vector<std::string> below;
+    for (const std::string& parent : at) {
+      for (const std::string& n : children(parent)) {
+        if (!n.empty() && met.insert(n).second) below.push_back(n);
+      }
+    }
+    at = below;
+  }
+  return r;
+}
+
+struct Shape {
+  const char* name;
+  std::vector<Category> rows;
+  const char* start;
+  const char* classification = "部门";
+};
+
+void PrintTo(const Shape& s, std::ostream* os) { *os << s.name; }
+
+class BranchShapes : public cattest::ModuleTest, public testing::WithParamInterface<Shape> {};
+
+TEST_P(BranchShapes, GiveTheTextOfTheCategoryByCategoryWalkInAStatementPerLevel) {
+  const Shape& s = GetParam();
+  cattest::insert_categories(db_, s.rows);
+  const Reference expected = reference(db_, "personmanage_sort", s.start, s.classification);
+  std::string text;
+  const cattest::ServerWork work = cattest::server_work(db_, [&] {
+    text = module_.fn<cattest::BranchFn>("外部接口_取类别编号")(c(), "personmanage_sort", s.start,
+                                                                s.classification);
+  });
+  EXPECT_EQ(dytest::utf8(text), dytest::utf8(expected.text));
+  EXPECT_LE(work.statements, 1 + expected.levels) << "the start, then one per level";
+}
+
+// Rows are stored in this order; siblings come back in it, which is not their numbers' order.
+std::vector<Category> wide_and_deep() {
+  std::vector<Category> rows = {{1, "a", "甲", "0", "部门"}};
+  int id = 2;
+  for (int i = 9; i >= 1; --i) {
+    const std::string child = "a_" + std::to_string(i);
+    rows.push_back({id++, child, "乙", "a", "部门"});
+    for (int j = 1; j <= i; ++j) {
+      rows.push_back({id++, child + "_" + std::to_string(j), "丙", child, "部门"});
+    }
+  }
+  // A long descent below the last child of a, and one below another.
+  std::string parent = "a_1";
+  for (int depth = 1; depth <= 30; ++depth) {
+    const std::string child = "d" + std::to_string(depth);
+    rows.push_back({id++, child, "丁", parent, "部门"});
+    parent = child;
+  }
+  rows.push_back({id++, "e1", "戊", "a_5_2", "部门"});
+  rows.push_back({id++, "e2", "戊", "e1", "部门"});
+  return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Data, BranchShapes,
+    testing::Values(
+        Shape{"wide_and_deep", wide_and_deep(), "a"},
+        Shape{"a_leaf", {{1, "a", "甲", "0", "部门"}}, "a"},
+        Shape{"no_such_category", {{1, "a", "甲", "0", "部门"}}, "b"},
+        // b -> c -> b, the start below c, and a row that is its own parent.
+        Shape{"cycles",
+              {{1, "a", "甲", "0", "部门"},
+               {2, "b", "乙", "a", "部门"},
+               {3, "c", "丙", "b", "部门"},
+               {4, "b", "乙又", "c", "部门"},
+               {5, "a", "甲又", "c", "部门"},
+               {6, "x", "自", "x", "部门"},
+               {7, "x", "自又", "b", "部门"}},
+              "a"},
+        // The same number twice in the branch, in another classification, and rows without a
+        // number.
+        Shape{"duplicates_and_empty_numbers",
+              {{1, "a", "甲", "0", "部门"},
+               {2, "b", "乙", "a", "部门"},
+               {3, "c", "丙", "a", "部门"},
+               {4, "d", "丁", "b", "部门"},
+               {5, "d", "丁又", "c", "部门"},
+               {6, "", "空", "a", "部门"},
+               {7, "", "空", "d", "部门"},
+               {8, "e", "戊", "d", "部门"},
+               {9, "f", "外", "b", "其它"},
+               {10, "g", "己", "", "部门"}},
+              "a"},
+        // Numbers the column's collation holds equal: case and trailing blanks, also between two
+        // categories of the branch.
+        Shape{"numbers_equal_in_the_collation",
+              {{1, "BM_1", "甲", "0", "部门"},
+               {2, "bm_2", "乙", "bm_1 ", "部门"},
+               {3, "Bm_2", "乙又", "bm_1", "部门"},
+               {4, "bm_3", "丙", "BM_2", "部门"},
+               {5, "bm_4", "丁", "bm_2  ", "部门"},
+               {6, "bm_5", "戊", "bm_3", "部门"}},
+              "bm_1"},
+        // GBK numbers, one with a trail byte that is a backslash, and a name with a quote.
+        Shape{"gbk_numbers",
+              {{1, "部\x81\x5c", "甲", "0", "部门"},
+               {2, "部门乙", "乙'", "部\x81\x5c", "部门"},
+               {3, "部\x81\x5c\x81\x5c", "丙", "部\x81\x5c", "部门"},
+               {4, "丁'\\", "丁", "部门乙", "部门"}},
+              "部\x81\x5c"}),
+    [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
+
+// A table of the host's own with the three columns, NULLs allowed, and no index: the lookup
+// works on it as on personmanage_sort.
+using OtherTable = cattest::ModuleTest;
+
+TEST_F(OtherTable, WithNullsAndNoIndexGivesTheSameBranch) {
+  db_.exec(
+      "create table `其它表` (`id` int primary key, `类别编号` varchar(20) null, `上级编号` "
+      "varchar(20) null, `分类项` varchar(20) null) engine=InnoDB");
+  db_.exec(
+      "insert into `其它表` values (1,'a','0','树'),(2,null,'a','树'),(3,'b','a','树'),"
+      "(4,'c',null,'树'),(5,'d','b',null),(6,'e','b','树'),(7,'f','e','树')");
+  const Reference expected = reference(db_, "其它表", "a", "树");
+  EXPECT_EQ(expected.text, "a,b,e,f,");
+  EXPECT_EQ(
+      std::string(module_.fn<cattest::BranchFn>("外部接口_取类别编号")(c(), "其它表", "a", "树")),
+      expected.text);
+}
+
+}  // namespace

@@ -1,5 +1,11 @@
 #include "category_ui/category_deletion.h"
 
+#include <optional>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "category/subtree_walk.h"
 #include "category/tree_items.h"
 #include "category_ui/category_collection.h"
 #include "category_ui/category_state.h"
@@ -31,6 +37,30 @@ void 删除并报告(int32_t 树) {
       报告删除结果不明();
       break;
   }
+}
+
+// The branch as it is now, read again inside the transaction with locks on every row read: a
+// category someone added under it since it was collected goes with it, and one still being added
+// makes the read wait for it (or fail, and the deletion with it). The collected list orders the
+// categories the user was asked about; what the read adds comes before the selected category,
+// which stays last.
+std::vector<std::string> 锁定类别(db::WriteTransaction& transaction) {
+  std::vector<std::string> numbers = 删除状态().全局_类别编号列表;
+  if (numbers.empty()) return numbers;
+  const std::string selected = numbers.back();
+  const int32_t connection = 当前连接();
+  const std::optional<category::ChildLists> children = category::read_branch(
+      {selected}, category::table_level_reader(
+                      connection, kTable, 当前分类项(), true,
+                      [&transaction](std::string_view sql) { return transaction.query(sql); }));
+  if (!children) return {};  // the transaction has failed: nothing is deleted
+  numbers.pop_back();
+  const std::unordered_set<std::string> collected(numbers.begin(), numbers.end());
+  for (std::string& number : category::pre_order(selected, *children)) {
+    if (collected.count(number) == 0) numbers.push_back(std::move(number));
+  }
+  numbers.push_back(selected);
+  return numbers;
 }
 
 }  // namespace
@@ -82,7 +112,8 @@ db::Ending 子程序_执行删除类别() {
   报告("001_043_2001_019");
   const int32_t connection = 当前连接();
   db::WriteTransaction transaction(connection, kTable);
-  for (const std::string& number : 删除状态().全局_类别编号列表) {
+  const std::vector<std::string> numbers = 锁定类别(transaction);
+  for (const std::string& number : numbers) {
     // Within the current classification: other trees may use the same numbers.
     db::Sql sql(connection);
     sql.lit("delete from  personmanage_sort  where `类别编号`='")

@@ -52,7 +52,9 @@ bool WriteTransaction::execute(std::string_view statement) {
 QueryResult WriteTransaction::query(std::string_view statement) {
   if (failed_) return {};
   QueryResult result = db::query(connection_, statement);
-  if (!same_session() || result.outcome == Outcome::failed) {
+  // A read whose result set could not be stored failed too: a lock wait that timed out reports
+  // itself after the result set began.
+  if (!same_session() || result.outcome != Outcome::stored) {
     fail();
     return {};
   }

@@ -40,7 +40,8 @@ class WriteTransaction {
   // and, without sending anything, once an earlier statement of the transaction failed.
   bool execute(std::string_view statement);
   // A read inside the transaction (a locking read of the rows it is about to write), by the same
-  // rules: a failed read fails the transaction, and after a failure nothing is sent.
+  // rules: a read that fails or yields no stored result set fails the transaction, and after a
+  // failure nothing is sent.
   QueryResult query(std::string_view statement);
 
   // Nothing has failed so far and the session is the one the transaction began in.

@@ -3,11 +3,11 @@
 #include "db/write_transaction.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <winshim.h>
 
 #include <string>
 
+#include "killer.h"
 #include "test_database.h"
 
 namespace {
@@ -29,21 +29,7 @@ class WriteTransaction : public testing::Test {
   }
 
   // Ends the session from another connection and waits until the server has rolled it back.
-  void kill(MYSQL* victim) const {
-    MYSQL* killer = dytest::connect("gbk", db_.name());
-    const std::string id = std::to_string(mysql_thread_id(victim));
-    ASSERT_EQ(mysql_query(killer, ("kill connection " + id).c_str()), 0) << mysql_error(killer);
-    const std::string left = "select count(*) from information_schema.processlist where `id`=" + id;
-    for (int i = 0; i < 2000; ++i) {
-      mysql_query(killer, left.c_str());
-      MYSQL_RES* r = mysql_store_result(killer);
-      const bool gone = r != nullptr && std::string(mysql_fetch_row(r)[0]) == "0";
-      mysql_free_result(r);
-      if (gone) break;
-      usleep(5000);
-    }
-    mysql_close(killer);
-  }
+  void kill(MYSQL* victim) const { dytest::kill_session(db_.name(), mysql_thread_id(victim)); }
 
   dytest::TestDatabase db_;
 };

@@ -23,6 +23,7 @@
 #include <tuple>
 #include <vector>
 
+#include "killer.h"
 #include "module.h"
 #include "recorders.h"
 #include "test_database.h"
@@ -522,48 +523,6 @@ class EveryWrite : public WriteFaultsBase,
   size_t boxes_shown_ = 0;
 };
 
-// Kills the connection of that thread id from another connection once it sleeps in the fault.
-class Killer {
- public:
-  Killer(const std::string& database, unsigned long victim)
-      : thread_([this, database, victim] { run(database, victim); }) {}
-  ~Killer() { stop(); }
-  bool stop() {
-    done_ = true;
-    if (thread_.joinable()) thread_.join();
-    return killed_;
-  }
-
- private:
-  void run(const std::string& database, unsigned long victim) {
-    MYSQL* watcher = dytest::connect("gbk", database);
-    const std::string id = std::to_string(victim);
-    const std::string probe =
-        "select count(*) from information_schema.processlist where `id` = " + id +
-        " and `state` = 'User sleep'";
-    while (!done_ && !killed_) {
-      const Rows sleeping = rows_of(watcher, probe);
-      if (!sleeping.empty() && sleeping[0][0] != "0") {
-        killed_ = mysql_query(watcher, ("kill connection " + id).c_str()) == 0;
-      } else {
-        usleep(5000);
-      }
-    }
-    // The killed connection's rollback still holds its row locks until the server has ended it;
-    // the next call must not run into them.
-    const std::string gone =
-        "select count(*) from information_schema.processlist where `id` = " + id;
-    for (int i = 0; killed_ && i < 2000; ++i) {
-      const Rows left = rows_of(watcher, gone);
-      if (left.empty() || left[0][0] == "0") break;
-      usleep(5000);
-    }
-    mysql_close(watcher);
-  }
-  std::atomic<bool> done_{false}, killed_{false};
-  std::thread thread_;
-};
-
 TEST_P(EveryWrite, AtEachRowWriteLeavesTheTablesAndTellsTheFailure) {
   const auto& [t, fault] = GetParam();
   if (fault == Fault::lock_timeout) hold_lock();
@@ -577,7 +536,7 @@ TEST_P(EveryWrite, AtEachRowWriteLeavesTheTablesAndTellsTheFailure) {
     std::vector<std::string> outcome;
     bool hit = false;
     {
-      std::optional<Killer> killer;
+      std::optional<dytest::Killer> killer;
       if (fault == Fault::kill) killer.emplace(db_.name(), mysql_thread_id(live_));
       outcome = t.act(*this);
       if (killer) hit = killer->stop();

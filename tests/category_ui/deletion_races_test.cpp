@@ -1,0 +1,168 @@
+// Deleting a branch while the world moves: the host's connection lost in the middle (it
+// reconnects by itself) and a category added under the branch by someone else while the
+// question is open. The deletion is all or nothing, says so only when it knows, and leaves no
+// category under a deleted parent.
+#include <host_journal.h>
+
+#include <functional>
+
+#include "category_ui_fixture.h"
+#include "killer.h"
+
+namespace catui {
+namespace {
+
+// 会议记录 (rzbl_2) with five categories below it; the deletion goes rzbl_3, rzbl_5, rzbl_6,
+// rzbl_7, rzbl_8 and rzbl_2 last.
+class DeletionRaces : public CategoryUi {
+ protected:
+  DeletionRaces() {
+    category("rzbl_5", "周一", "rzbl_3", "1010101");
+    category("rzbl_6", "月会", "rzbl_2", "10102");
+    category("rzbl_7", "一月", "rzbl_6", "1010201");
+    category("rzbl_8", "一日", "rzbl_7", "101020101");
+  }
+
+  void delete_meetings(const Arguments& arguments = {}) {
+    settings([](int32_t w) {
+      select_item(w, "会议记录");
+      click(w, "超级按钮_删除");
+    });
+    open(arguments);
+  }
+
+  std::vector<std::string> messages() {
+    std::vector<std::string> codes;
+    for (const auto& call : dytest::journal({"message"})) codes.push_back(call.args.at(1));
+    return codes;
+  }
+
+  // Categories whose parent number names no category of the classification.
+  std::string orphans() {
+    return db_.scalar(
+        "select count(*) from personmanage_sort c where c.`分类项`='日志类别' and "
+        "c.`上级编号`<>'0' "
+        "and not exists (select 1 from personmanage_sort p where p.`类别编号`=c.`上级编号` and "
+        "p.`分类项`=c.`分类项`)");
+  }
+
+  const std::vector<std::string> all_ = {"rzbl_1", "rzbl_2", "rzbl_3", "rzbl_4",
+                                         "rzbl_5", "rzbl_6", "rzbl_7", "rzbl_8"};
+};
+
+// The host's connection, reconnecting by itself after a loss.
+struct ReconnectingConnection {
+  explicit ReconnectingConnection(const std::string& database)
+      : mysql(dytest::connect("gbk", database)) {
+    const my_bool reconnect = 1;
+    mysql_optionsv(mysql, MYSQL_OPT_RECONNECT, &reconnect);
+    handle = winshim_register_connection(mysql);
+  }
+  ~ReconnectingConnection() {
+    winshim_unregister_connection(handle);
+    mysql_close(mysql);
+  }
+  MYSQL* mysql;
+  int32_t handle;
+};
+
+TEST_F(DeletionRaces, ALossInTheMiddleUndoesEverythingAndSendsNothingMore) {
+  db_.exec(
+      "create trigger slow before delete on personmanage_sort for each row begin "
+      "if old.`类别编号`='rzbl_7' then do sleep(30); end if; end");
+  ReconnectingConnection host(db_.name());
+  Arguments arguments;
+  arguments.句柄 = host.handle;
+  dytest::Killer killer(db_.name(), mysql_thread_id(host.mysql));
+  delete_meetings(arguments);
+  ASSERT_TRUE(killer.stop()) << "the fourth deletion never slept";
+  // Nothing after the lost statement ran on the new session: rzbl_8 and rzbl_2 are still there.
+  EXPECT_EQ(numbers(), all_);
+  EXPECT_EQ(messages(), (std::vector<std::string>{"001_043_00039"}));
+}
+
+// The commit goes out on a session that was just killed: whether the server took it, the module
+// cannot know, and says so in its own words, never that it was undone.
+TEST_F(DeletionRaces, ACommitOnALostSessionIsToldAsUnknown) {
+  ReconnectingConnection host(db_.name());
+  struct Context {
+    std::string database;
+    unsigned long victim;
+  } context{db_.name(), mysql_thread_id(host.mysql)};
+  host_journal_set_hook(
+      [](const char* kind, int32_t, const char* const*, void* c) {
+        if (std::string(kind) != "commit") return;
+        const auto* k = static_cast<Context*>(c);
+        dytest::kill_session(k->database, k->victim);
+      },
+      &context);
+  Arguments arguments;
+  arguments.句柄 = host.handle;
+  delete_meetings(arguments);
+  host_journal_set_hook(nullptr, nullptr);
+  EXPECT_EQ(messages(), std::vector<std::string>{});
+  ASSERT_EQ(boxes_.shown().size(), 2u);
+  EXPECT_EQ(boxes_.shown()[1],
+            (dytest::Box{"删除时与数据库的连接中断，无法确定哪些已被删除，请刷新后核对。", "错误",
+                         MB_OK | MB_ICONERROR}));
+  EXPECT_EQ(numbers(), all_);  // the server rolled the killed session back
+}
+
+// Another connection adds a category under the branch while the question is open.
+struct ConcurrentAdd {
+  const char* name;
+  bool committed;  // else its transaction stays open past the deletion's lock wait
+  std::vector<std::string> left;
+  std::vector<std::string> messages;
+};
+
+void PrintTo(const ConcurrentAdd& k, std::ostream* os) { *os << k.name; }
+
+class ConcurrentAdds : public DeletionRaces, public testing::WithParamInterface<ConcurrentAdd> {};
+
+TEST_P(ConcurrentAdds, AreDeletedWithTheBranchOrFailItAndLeaveNoOrphan) {
+  const ConcurrentAdd& k = GetParam();
+  db_.exec("set session innodb_lock_wait_timeout=1");
+  MYSQL* other = dytest::connect("gbk", db_.name());
+  struct Context {
+    MYSQL* other;
+    bool committed;
+  } context{other, k.committed};
+  winshim_set_message_box_handler(
+      [](void* c, const char* text, const char*, uint32_t) -> int32_t {
+        const auto* k = static_cast<Context*>(c);
+        if (std::string(text) == "是否删除该项及其子项") {
+          if (!k->committed) mysql_query(k->other, "start transaction");
+          mysql_query(k->other,
+                      "insert into personmanage_sort (`类别编号`,`类别名称`,`上级编号`,`分类项`) "
+                      "values ('rzbl_9','新增','rzbl_5','日志类别')");
+        }
+        return IDYES;
+      },
+      &context);
+  delete_meetings();
+  winshim_set_message_box_handler(nullptr, nullptr);
+  if (!k.committed) {
+    EXPECT_EQ(mysql_query(other, "commit"), 0) << mysql_error(other);
+  }
+  mysql_close(other);
+  EXPECT_EQ(numbers(), k.left);
+  EXPECT_EQ(messages(), k.messages);
+  EXPECT_EQ(orphans(), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WhileTheQuestionIsOpen, ConcurrentAdds,
+    testing::Values(ConcurrentAdd{"committed_goes_with_the_branch",
+                                  true,
+                                  {"rzbl_1", "rzbl_4"},
+                                  {"001_043_00038"}},
+                    ConcurrentAdd{"still_open_fails_the_deletion",
+                                  false,
+                                  {"rzbl_1", "rzbl_2", "rzbl_3", "rzbl_4", "rzbl_5", "rzbl_6",
+                                   "rzbl_7", "rzbl_8", "rzbl_9"},
+                                  {"001_043_00039"}}),
+    [](const testing::TestParamInfo<ConcurrentAdd>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace catui

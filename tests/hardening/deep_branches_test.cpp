@@ -1,0 +1,154 @@
+// A chain of categories far deeper than any stack: each walk over a branch (the branch lookup,
+// the deletion in 窗口_类别设置, the personnel picker's descendants in mode 4) finishes on a
+// thread with a 1 MB stack, the size of a Windows user-interface thread.
+#include <gtest/gtest.h>
+#include <host_journal.h>
+#include <pthread.h>
+#include <winshim.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#if __has_include(<valgrind/valgrind.h>)
+#include <valgrind/valgrind.h>
+#endif
+
+#include "module.h"
+#include "recorders.h"
+#include "test_database.h"
+#include "window_driver.h"
+
+namespace {
+
+using BranchFn = const char* (*)(int32_t, const char*, const char*, const char*);
+using SettingsFn = const char* (*)(int32_t, const char*, const char*, const char*, const char*,
+                                   int32_t, const char*, const char*, const char*, int32_t,
+                                   const char*, const char*, const char*, const char*, const char*,
+                                   int32_t, const char*, const char*);
+using PeopleFn = const char* (*)(int32_t, const char*, const char*, const char*, const char*,
+                                 int32_t, int32_t, const char*, const char*, int32_t);
+
+// A million levels; under valgrind, where each statement costs far more on the client, twenty
+// thousand (still several times the depth a recursive walk survived on 1 MB).
+int levels() {
+#ifdef RUNNING_ON_VALGRIND
+  if (RUNNING_ON_VALGRIND) return 20000;
+#endif
+  return 1000000;
+}
+
+// Runs the body on a new thread with a 1 MB stack and waits for it.
+void on_small_stack(const std::function<void()>& body) {
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  ASSERT_EQ(pthread_attr_setstacksize(&attributes, 1 << 20), 0);
+  pthread_t thread;
+  auto run = [](void* f) -> void* {
+    (*static_cast<const std::function<void()>*>(f))();
+    return nullptr;
+  };
+  ASSERT_EQ(pthread_create(&thread, &attributes, run, const_cast<std::function<void()>*>(&body)),
+            0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attributes);
+}
+
+class DeepBranches : public testing::Test {
+ protected:
+  // bm_1 > bm_2 > ... > bm_<levels> in the 部门 classification, in one transaction.
+  DeepBranches() {
+    db_.exec(
+        "insert into host_permissions (`employee`,`menu`,`rights`) values "
+        "('E001','043_01','50,51,52')");
+    db_.exec("start transaction");
+    for (int first = 1; first <= levels_; first += 10000) {
+      std::string values;
+      for (int i = first; i < first + 10000 && i <= levels_; ++i) {
+        const std::string n = std::to_string(i);
+        values += (values.empty() ? "(" : ",(") + n + ",'bm_" + n + "','第" + n + "级','" +
+                  (i == 1 ? "0" : "bm_" + std::to_string(i - 1)) + "','部门')";
+      }
+      db_.exec(
+          "insert into personmanage_sort (`id`,`类别编号`,`类别名称`,`上级编号`,`分类项`) values " +
+          values);
+    }
+    db_.exec("commit");
+    dytest::clear_journal();
+  }
+
+  long questions() const {
+    return std::stol(db_.rows("show session status like 'Questions'")[0][1]);
+  }
+  long categories_left() const {
+    return std::stol(db_.scalar("select count(*) from personmanage_sort"));
+  }
+  // Journal entries of the kind whose last argument starts with the text.
+  long logged(const std::string& start) const {
+    const auto calls = dytest::journal({"log"});
+    return std::count_if(calls.begin(), calls.end(), [&](const dytest::Call& call) {
+      return call.args.back().rfind(start, 0) == 0;
+    });
+  }
+
+  const int levels_ = levels();
+  dytest::TestDatabase db_;
+  dytest::Module module_;
+  dytest::MessageBoxes boxes_{IDYES};
+  dytest::ModalWindows windows_;
+};
+
+TEST_F(DeepBranches, TheBranchLookupListsEveryLevelInAStatementPerLevel) {
+  std::string list;
+  const long before = questions();
+  on_small_stack([&] {
+    list = module_.fn<BranchFn>("外部接口_取类别编号")(db_.handle(), "personmanage_sort", "bm_1",
+                                                       "部门");
+  });
+  const long statements = questions() - before - 1;  // the status read counts itself
+  EXPECT_EQ(std::count(list.begin(), list.end(), ','), levels_);
+  EXPECT_EQ(list.substr(0, 10), "bm_1,bm_2,");
+  EXPECT_LE(statements, 1 + levels_) << "the start, then one statement per level";
+}
+
+TEST_F(DeepBranches, DeletingTheSecondLevelTakesTheWholeChain) {
+  on_small_stack([&] {
+    windows_.then("窗口_类别设置", [](int32_t w) {
+      const int32_t tree = dytest::control(w, "树型框_类别");
+      const auto items = dytest::tree_entries(tree);
+      const auto second =
+          std::find_if(items.begin(), items.end(), [](const auto& e) { return e.text == "第2级"; });
+      ASSERT_NE(second, items.end());
+      winshim_tree_select(tree, static_cast<int32_t>(second - items.begin()));
+      dytest::click(w, "超级按钮_删除");
+      winshim_close_window(w);
+    });
+    module_.fn<SettingsFn>("外部接口_类别设置")(db_.handle(), "部门", "设置部门", "部门", "bm_", 0,
+                                                "删除部门", "", "012_009", 1, "personnel_file",
+                                                "所属部门", "", "", "", 1, "043_01", "E001");
+  });
+  ASSERT_EQ(windows_.opened(), std::vector<std::string>{"窗口_类别设置"});
+  ASSERT_FALSE(boxes_.shown().empty());
+  EXPECT_EQ(boxes_.shown().front().text, "是否删除该项及其子项");
+  const auto messages = dytest::journal({"message"});
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.back().args.at(1), "001_043_00038");
+  EXPECT_EQ(categories_left(), 1);
+}
+
+TEST_F(DeepBranches, ThePickerCollectsEveryDescendantBeforeItsWindowOpens) {
+  bool opened = false;
+  on_small_stack([&] {
+    windows_.then("窗口_添加人员", [&opened](int32_t w) {
+      opened = true;
+      winshim_close_window(w);
+    });
+    module_.fn<PeopleFn>("外部接口_添加人员")(db_.handle(), "", "", "", "E001", 4, 0, "选择类别",
+                                              "部门", 0);
+  });
+  EXPECT_TRUE(opened);
+  // Every level below the top one, each by its own logged statement.
+  EXPECT_EQ(logged("personmanage_sort|select * from personmanage_sort where `上级编号`="), levels_);
+}
+
+}  // namespace

@@ -147,8 +147,8 @@ void full_load_module(benchmark::State& state, const Shape& shape) {
   state.counters["statements"] = static_cast<double>(f.statements_during(load));
   state.counters["budget"] = shape.full_load_budget();
   state.counters["items"] = static_cast<double>(tree.items());
-  if (state.counters["statements"] != state.counters["budget"]) {
-    state.SkipWithError("the full load sent more or fewer statements than its budget");
+  if (state.counters["statements"] > state.counters["budget"]) {
+    state.SkipWithError("the full load sent more statements than its budget");
   }
   dytest::clear_journal();
 }
@@ -176,13 +176,16 @@ void expansion_module(benchmark::State& state, bool last) {
   const long before = tree.items();
   for (auto _ : state) expand();
   const long statements = f.statements_during(expand);
-  // The id lookup, the children statement and one count a child.
-  const long budget = 2 + children_at(tree.handle(), index);
+  // The most an expansion may send, whatever the number of children: the id lookup, the
+  // children and whether each has children.
+  const long budget = 2;
   state.counters["index"] = index;
   state.counters["statements"] = static_cast<double>(statements);
   state.counters["budget"] = static_cast<double>(budget);
+  state.counters["children"] = static_cast<double>(children_at(tree.handle(), index));
   if (tree.items() != before) state.SkipWithError("an expansion changed the number of items");
-  if (statements != budget) state.SkipWithError("the expansion sent more or fewer statements");
+  if (statements > budget)
+    state.SkipWithError("the expansion sent more statements than its budget");
   dytest::clear_journal();
 }
 

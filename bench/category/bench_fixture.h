@@ -48,6 +48,7 @@ class Fixture {
 
   int32_t handle() const { return db_.handle(); }
   MYSQL* mysql() const { return db_.mysql(); }
+  const std::string& database() const { return db_.name(); }
 
   dytest::ReadTreeFn read_tree;
   BranchFn branch;

@@ -18,6 +18,7 @@ struct MysqlClient {
   unsigned long*(STDCALL* fetch_lengths)(MYSQL_RES*);
   void(STDCALL* free_result)(MYSQL_RES*);
   const char*(STDCALL* error)(MYSQL*);
+  unsigned int(STDCALL* error_number)(MYSQL*);
   const char*(STDCALL* character_set_name)(MYSQL*);
   int(STDCALL* next_result)(MYSQL*);
   // The server status flags of the last reply (SERVER_STATUS_*) through mariadb_get_info;
@@ -27,6 +28,8 @@ struct MysqlClient {
   // the library lacks it. The quote variant (MySQL 5.7 and later) never fails.
   unsigned long(STDCALL* real_escape_string)(MYSQL*, char*, const char*, unsigned long);
   unsigned long(STDCALL* real_escape_string_quote)(MYSQL*, char*, const char*, unsigned long, char);
+  // The server's id of the connection's session; a reconnect by the client library changes it.
+  unsigned long(STDCALL* thread_id)(MYSQL*);
 };
 
 // nullptr when no client library is available (reported once by the platform).

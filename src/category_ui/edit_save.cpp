@@ -2,7 +2,7 @@
 // transaction on personmanage_sort. The dialog stays open either way.
 #include <string>
 
-#include "category_ui/category_exists.h"
+#include "category/category_exists.h"
 #include "category_ui/category_number.h"
 #include "category_ui/category_state.h"
 #include "category_ui/edit_handlers.h"
@@ -48,7 +48,7 @@ void 添加(ui::Form& 窗口, const 输入& in) {
       .lit("','")
       .q(in.名称)
       .lit("','")
-      .q(frame::状态().全局_类别记录.类别编号)
+      .q(设置状态().全局_类别记录.类别编号)
       .lit("','")
       .q(in.备注)
       .lit("','")
@@ -65,7 +65,10 @@ void 添加(ui::Form& 窗口, const 输入& in) {
     host::外部接口_信息框(connection, "001_043_00030", error);
     return;
   }
-  transaction.commit();
+  if (!transaction.commit()) {
+    host::外部接口_信息框(connection, "001_043_00030", host::外部接口_取mysql错误(connection));
+    return;
+  }
   host::外部接口_信息框(connection, "001_043_00031", "");
   for (const char* field : {"编辑框_图标", "编辑框_名称", "编辑框_备注", "编辑框_修改编号"}) {
     窗口.set_text(field, "");
@@ -76,7 +79,7 @@ void 添加(ui::Form& 窗口, const 输入& in) {
 void 修改(ui::Form& 窗口, const 输入& in) {
   const int32_t connection = 当前连接();
   const int32_t id = 设置状态().全局_类别id;
-  if (!子程序_类别是否存在(id)) {
+  if (!category::子程序_类别是否存在(当前连接(), 当前员工(), id)) {
     host::外部接口_信息框(connection, "001_043_00034", "");
     return;
   }
@@ -103,8 +106,7 @@ void 修改(ui::Form& 窗口, const 输入& in) {
     host::外部接口_信息框(connection, "001_043_00032", "");
     return;
   }
-  transaction.commit();
-  host::外部接口_信息框(connection, "001_043_00033", "");
+  host::外部接口_信息框(connection, transaction.commit() ? "001_043_00033" : "001_043_00032", "");
 }
 
 }  // namespace

@@ -39,6 +39,34 @@ void 删除并报告(int32_t 树) {
   }
 }
 
+// Where a statement of deletions that starts at `first` ends (before `last` at the latest): the
+// numbers of at most 60 KB, which every server takes in one statement.
+size_t 一批之末(const std::vector<std::string>& numbers, size_t first, size_t last) {
+  size_t size = 0, end = first;
+  while (end < last && (end == first || size + 2 * numbers[end].size() + 32 < 60 * 1024)) {
+    size += 2 * numbers[end].size() + 32;  // at worst a hex literal, with its separator
+    ++end;
+  }
+  return end;
+}
+
+// Deletes the categories numbered numbers[first, end). Several go as a join on a derived table
+// of their numbers, which the server looks up by number whatever its statistics say (a long IN
+// list on a table with a million rows deleted but not yet purged is read as a full scan).
+db::Sql 删除语句(const std::vector<std::string>& numbers, size_t first, size_t end) {
+  db::Sql sql(当前连接());
+  if (end == first + 1) {
+    sql.lit("delete from  personmanage_sort  where `类别编号`='").q(numbers[first]);
+    sql.lit("' and `分类项`='").q(当前分类项()).lit("'");
+    return sql;
+  }
+  sql.lit("delete t from personmanage_sort as t join (select '").q(numbers[first]);
+  sql.lit("' as `n`");
+  for (size_t i = first + 1; i < end; ++i) sql.lit(" union all select '").q(numbers[i]).lit("'");
+  sql.lit(") as p on t.`类别编号`=p.`n` where t.`分类项`='").q(当前分类项()).lit("'");
+  return sql;
+}
+
 // The branch as it is now, read again inside the transaction with locks on every row read: a
 // category someone added under it since it was collected goes with it, and one still being added
 // makes the read wait for it (or fail, and the deletion with it). The collected list orders the
@@ -113,15 +141,13 @@ db::Ending 子程序_执行删除类别() {
   const int32_t connection = 当前连接();
   db::WriteTransaction transaction(connection, kTable);
   const std::vector<std::string> numbers = 锁定类别(transaction);
-  for (const std::string& number : numbers) {
-    // Within the current classification: other trees may use the same numbers.
-    db::Sql sql(connection);
-    sql.lit("delete from  personmanage_sort  where `类别编号`='")
-        .q(number)
-        .lit("' and `分类项`='")
-        .q(当前分类项())
-        .lit("'");
-    if (!transaction.execute(sql.str())) break;
+  // The sub-categories a few thousand to a statement, in their order, then the selected category
+  // by itself, last. Within the current classification: other trees may use the same numbers.
+  for (size_t first = 0; first < numbers.size() && transaction.ok();) {
+    const size_t end =
+        first + 1 == numbers.size() ? numbers.size() : 一批之末(numbers, first, numbers.size() - 1);
+    transaction.execute(删除语句(numbers, first, end).str());
+    first = end;
   }
   const db::Ending ending = transaction.finish();
   // An outcome the module cannot know is not logged as a rollback.

@@ -12,8 +12,8 @@
 namespace catui {
 namespace {
 
-// 会议记录 (rzbl_2) with five categories below it; the deletion goes rzbl_3, rzbl_5, rzbl_6,
-// rzbl_7, rzbl_8 and rzbl_2 last.
+// 会议记录 (rzbl_2) with five categories below it (rzbl_3, rzbl_5, rzbl_6, rzbl_7, rzbl_8 in
+// the order of the deletion); rzbl_2 goes last, in a statement of its own.
 class DeletionRaces : public CategoryUi {
  protected:
   DeletionRaces() {
@@ -76,7 +76,7 @@ TEST_F(DeletionRaces, ALossInTheMiddleUndoesEverythingAndSendsNothingMore) {
   dytest::Killer killer(db_.name(), mysql_thread_id(host.mysql));
   delete_meetings(arguments);
   ASSERT_TRUE(killer.stop()) << "the fourth deletion never slept";
-  // Nothing after the lost statement ran on the new session: rzbl_8 and rzbl_2 are still there.
+  // Nothing after the lost statement ran on the new session: rzbl_2 is still there.
   EXPECT_EQ(numbers(), all_);
   EXPECT_EQ(messages(), (std::vector<std::string>{"001_043_00039"}));
 }

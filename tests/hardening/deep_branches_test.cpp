@@ -38,6 +38,18 @@ int levels() {
   return 1000000;
 }
 
+// The deletion reads the branch twice (once by the statements the host logs, once under locks)
+// and collects the records of every category, all in one transaction: at a million levels the
+// server spends many minutes on its four million row locks. A hundred thousand levels, twenty
+// times the depth its recursive walk survived on 1 MB, keep it to about a minute.
+constexpr int kDeletionLevels = 100000;
+
+// The picker sends, for every other level, the statement the host logs without a classification
+// condition, which no index serves: each reads the whole table, so its walk costs the square of
+// the depth on the server. Twenty thousand levels, three times the depth its recursive walk
+// survived on 1 MB, keep that to a minute.
+constexpr int kPickerLevels = 20000;
+
 // Runs the body on a new thread with a 1 MB stack and waits for it.
 void on_small_stack(const std::function<void()>& body) {
   pthread_attr_t attributes;
@@ -57,10 +69,14 @@ void on_small_stack(const std::function<void()>& body) {
 class DeepBranches : public testing::Test {
  protected:
   // bm_1 > bm_2 > ... > bm_<levels> in the 部门 classification, in one transaction.
-  DeepBranches() {
+  explicit DeepBranches(int levels = ::levels()) : levels_(levels) {
     db_.exec(
         "insert into host_permissions (`employee`,`menu`,`rights`) values "
         "('E001','043_01','50,51,52')");
+    // The picker's list of categories (mode 4) has a scheme: without one it collects nothing.
+    db_.exec(
+        "insert into host_schemes (`code`,`employee`,`number`,`columns`) values "
+        "('012_005','','5001','类别编号')");
     db_.exec("start transaction");
     for (int first = 1; first <= levels_; first += 10000) {
       std::string values;
@@ -83,15 +99,17 @@ class DeepBranches : public testing::Test {
   long categories_left() const {
     return std::stol(db_.scalar("select count(*) from personmanage_sort"));
   }
-  // Journal entries of the kind whose last argument starts with the text.
+  // Logged statements that start with the text, the tree's own (ordered by id) left out.
   long logged(const std::string& start) const {
     const auto calls = dytest::journal({"log"});
     return std::count_if(calls.begin(), calls.end(), [&](const dytest::Call& call) {
-      return call.args.back().rfind(start, 0) == 0;
+      const std::string& text = call.args.back();
+      return text.rfind(start, 0) == 0 && text.find("rder by") == std::string::npos &&
+             text.find("RDER BY") == std::string::npos;
     });
   }
 
-  const int levels_ = levels();
+  const int levels_;
   dytest::TestDatabase db_;
   dytest::Module module_;
   dytest::MessageBoxes boxes_{IDYES};
@@ -111,7 +129,12 @@ TEST_F(DeepBranches, TheBranchLookupListsEveryLevelInAStatementPerLevel) {
   EXPECT_LE(statements, 1 + levels_) << "the start, then one statement per level";
 }
 
-TEST_F(DeepBranches, DeletingTheSecondLevelTakesTheWholeChain) {
+class DeepDeletedBranch : public DeepBranches {
+ protected:
+  DeepDeletedBranch() : DeepBranches(kDeletionLevels) {}
+};
+
+TEST_F(DeepDeletedBranch, DeletingTheSecondLevelTakesTheWholeChain) {
   on_small_stack([&] {
     windows_.then("窗口_类别设置", [](int32_t w) {
       const int32_t tree = dytest::control(w, "树型框_类别");
@@ -136,7 +159,12 @@ TEST_F(DeepBranches, DeletingTheSecondLevelTakesTheWholeChain) {
   EXPECT_EQ(categories_left(), 1);
 }
 
-TEST_F(DeepBranches, ThePickerCollectsEveryDescendantBeforeItsWindowOpens) {
+class DeepPickerBranch : public DeepBranches {
+ protected:
+  DeepPickerBranch() : DeepBranches(kPickerLevels) {}
+};
+
+TEST_F(DeepPickerBranch, ThePickerCollectsEveryDescendantBeforeItsWindowOpens) {
   bool opened = false;
   on_small_stack([&] {
     windows_.then("窗口_添加人员", [&opened](int32_t w) {

@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
     wt::run_group("category windows", [&] { wt::category_window_group(c); });
     wt::run_group("personnel and department pickers", [&] { wt::picker_window_group(c); });
     wt::run_group("configuration windows", [&] { wt::config_window_group(c); });
+    wt::run_group("deep branches", [&] { wt::deep_branch_group(c); });
   }
   wt::print_summary();
   return wt::failures() == 0 ? 0 : 1;

@@ -18,6 +18,7 @@
 #include "picker_windows.h"
 #include "platform/ui/win32/control_ids.h"
 #include "platform/ui/win32/control_styles.h"
+#include "scripted_windows.h"
 #include "window_declarations.h"
 #include "window_person.h"
 
@@ -122,23 +123,29 @@ bool check_lines(const std::vector<std::string>& actual, const std::vector<std::
   return check(false, what + " differs:" + shown_lines);
 }
 
+}  // namespace
+
+std::string open_scripted(Context& c, const Module& module, const scenarios::WindowScenario& s,
+                          scenarios::Scripts& scripts) {
+  c.host.activate();
+  ScriptedWindows windows(scripts);
+  return scenarios::call_export(
+      [&module](const char* name) {
+        return reinterpret_cast<void*>(GetProcAddress(module.handle(), name));
+      },
+      c.db->handle(), s);
+}
+
+namespace {
+
 void run_scenario(Context& c, const Module& module, const scenarios::WindowScenario& s) {
   std::printf("          %s\n", shown(s.name).c_str());
   for (const std::string& statement : s.data) c.db->exec(statement);
   for (const auto& [code, answer] : s.answers) c.journal->answer(code, answer);
   c.journal->clear();
   c.boxes.take();
-  c.host.activate();
   scenarios::Scripts scripts(s.scripts);
-  std::string result;
-  {
-    ScriptedWindows windows(scripts);
-    result = scenarios::call_export(
-        [&module](const char* name) {
-          return reinterpret_cast<void*>(GetProcAddress(module.handle(), name));
-        },
-        c.db->handle(), s);
-  }
+  const std::string result = open_scripted(c, module, s, scripts);
   std::vector<std::string> boxes;
   for (const Box& b : c.boxes.take()) boxes.push_back(b.text + "|" + b.title);
   std::vector<std::string> journal;

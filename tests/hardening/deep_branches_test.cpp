@@ -14,20 +14,13 @@
 #include <valgrind/valgrind.h>
 #endif
 
+#include "duoyong.h"
 #include "module.h"
 #include "recorders.h"
 #include "test_database.h"
 #include "window_driver.h"
 
 namespace {
-
-using BranchFn = const char* (*)(int32_t, const char*, const char*, const char*);
-using SettingsFn = const char* (*)(int32_t, const char*, const char*, const char*, const char*,
-                                   int32_t, const char*, const char*, const char*, int32_t,
-                                   const char*, const char*, const char*, const char*, const char*,
-                                   int32_t, const char*, const char*);
-using PeopleFn = const char* (*)(int32_t, const char*, const char*, const char*, const char*,
-                                 int32_t, int32_t, const char*, const char*, int32_t);
 
 // A million levels; under valgrind, where each statement costs far more on the client, twenty
 // thousand (still several times the depth a recursive walk survived on 1 MB).
@@ -120,8 +113,8 @@ TEST_F(DeepBranches, TheBranchLookupListsEveryLevelInAStatementPerLevel) {
   std::string list;
   const long before = questions();
   on_small_stack([&] {
-    list = module_.fn<BranchFn>("外部接口_取类别编号")(db_.handle(), "personmanage_sort", "bm_1",
-                                                       "部门");
+    list = module_.fn<DUOYONG_BRANCH_NUMBERS_FN>("外部接口_取类别编号")(
+        db_.handle(), "personmanage_sort", "bm_1", "部门");
   });
   const long statements = questions() - before - 1;  // the status read counts itself
   EXPECT_EQ(std::count(list.begin(), list.end(), ','), levels_);
@@ -146,9 +139,9 @@ TEST_F(DeepDeletedBranch, DeletingTheSecondLevelTakesTheWholeChain) {
       dytest::click(w, "超级按钮_删除");
       winshim_close_window(w);
     });
-    module_.fn<SettingsFn>("外部接口_类别设置")(db_.handle(), "部门", "设置部门", "部门", "bm_", 0,
-                                                "删除部门", "", "012_009", 1, "personnel_file",
-                                                "所属部门", "", "", "", 1, "043_01", "E001");
+    module_.fn<DUOYONG_CATEGORY_SETTINGS_FN>("外部接口_类别设置")(
+        db_.handle(), "部门", "设置部门", "部门", "bm_", 0, "删除部门", "", "012_009", 1,
+        "personnel_file", "所属部门", "", "", "", 1, "043_01", "E001");
   });
   ASSERT_EQ(windows_.opened(), std::vector<std::string>{"窗口_类别设置"});
   ASSERT_FALSE(boxes_.shown().empty());
@@ -171,8 +164,8 @@ TEST_F(DeepPickerBranch, ThePickerCollectsEveryDescendantBeforeItsWindowOpens) {
       opened = true;
       winshim_close_window(w);
     });
-    module_.fn<PeopleFn>("外部接口_添加人员")(db_.handle(), "", "", "", "E001", 4, 0, "选择类别",
-                                              "部门", 0);
+    module_.fn<DUOYONG_PICK_PERSONNEL_FN>("外部接口_添加人员")(db_.handle(), "", "", "", "E001", 4,
+                                                               0, "选择类别", "部门", 0);
   });
   EXPECT_TRUE(opened);
   // Every level below the top one, each by its own logged statement.

@@ -5,7 +5,6 @@
 #include "category_ui/category_state.h"
 #include "category_ui/delete_handlers.h"
 #include "category_ui/delete_window.h"
-#include "category_ui/tree_selection.h"
 #include "db/query.h"
 #include "db/sql.h"
 #include "db/statement_log.h"
@@ -21,7 +20,7 @@ constexpr const char* kTable = "personmanage_sort";
 void 删除并报告(int32_t 树) {
   switch (子程序_执行删除类别()) {
     case db::Ending::committed:
-      category::delete_item(树, 选中项(树));
+      category::delete_item(树, category::selected_item(树));
       host::外部接口_信息框(当前连接(), "001_043_00038", "");
       break;
     case db::Ending::undone:

@@ -8,7 +8,6 @@
 #include "category_ui/category_state.h"
 #include "category_ui/delete_window.h"
 #include "category_ui/record_condition.h"
-#include "category_ui/related_tables.h"
 #include "category_ui/window_themes.h"
 #include "db/query.h"
 #include "db/sql.h"
@@ -19,6 +18,7 @@
 #include "pager/pager_objects.h"
 #include "platform/platform.h"
 #include "platform/ui/guarded.h"
+#include "texts/split.h"
 
 namespace category_ui {
 namespace {
@@ -46,8 +46,7 @@ void 删除记录(db::WriteTransaction& transaction) {
   if (!p.参数_是否单表) {
     lists.全局_关联值列表.clear();
     子程序_收集关联值();
-    for (const std::string& table : 表名(p.参数_关联表名)) {
-      if (table.empty()) continue;
+    for (const std::string& table : texts::拆分(p.参数_关联表名, ',', texts::空项::略去)) {
       for (const std::string& value : lists.全局_关联值列表) {
         db::Sql sql(connection);
         sql.lit("delete from ").qn(table).lit(" where ").qn(p.参数_关联字段1).lit("='").q(value);

@@ -11,22 +11,14 @@
 #include "config/native_list.h"
 #include "pager/pager_bar.h"
 #include "platform/ui/guarded.h"
+#include "texts/split.h"
 
 namespace config {
 namespace {
 
 const std::vector<std::string>& toolbar_captions() {
-  static const std::vector<std::string> captions = [] {
-    std::vector<std::string> all;
-    const std::string joined = kManagerToolbarCaptions;
-    size_t start = 0;
-    for (size_t bar = joined.find('|'); bar != std::string::npos; bar = joined.find('|', start)) {
-      all.push_back(joined.substr(start, bar - start));
-      start = bar + 1;
-    }
-    all.push_back(joined.substr(start));
-    return all;
-  }();
+  static const std::vector<std::string> captions =
+      texts::拆分(kManagerToolbarCaptions, '|', texts::空项::保留);
   return captions;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "category/category_exists.h"
+#include "category/tree_items.h"
 #include "category/tree_loading.h"
 #include "db/query.h"
 #include "db/sql.h"
@@ -12,7 +13,6 @@
 #include "host/tinsa.h"
 #include "pickers/picker_session.h"
 #include "pickers/picker_theme.h"
-#include "pickers/tree_control.h"
 #include "platform/ui/guarded.h"
 
 namespace pickers {
@@ -29,7 +29,7 @@ void 窗口创建(ui::Form& form) {
   const int32_t H = form.handle(kTree);
   category::外部接口_读类别到树(s.全局_Mysql句柄, H, s.全局_分类项, -1, "", 0);
   // With fewer than two items the window opens with nothing selected.
-  if (HTREEITEM second = tree::at(H, 1)) tree::select(H, second);
+  if (HTREEITEM second = category::item_at(H, 1)) category::select_item(H, second);
   子程序_界面色_选择部门(form);
 }
 
@@ -44,13 +44,13 @@ void 确定(ui::Form& form) {
   const int32_t C = s.全局_Mysql句柄;
   host::trace("001_043_2005_004", s.全局_员工编号);
   const int32_t H = form.handle(kTree);
-  HTREEITEM item = tree::selected(H);
+  HTREEITEM item = category::selected_item(H);
   if (item == nullptr) {
     host::外部接口_信息框(C, "001_043_00044", "");
     return;
   }
-  if (!s.全局_允许顶级 && tree::parent(H, item) == nullptr) return;
-  const int32_t V = tree::value(H, item);
+  if (!s.全局_允许顶级 && category::parent_item(H, item) == nullptr) return;
+  const int32_t V = category::item_value(H, item);
   if (!category::子程序_类别是否存在(s.全局_Mysql句柄, s.全局_员工编号, V)) {
     host::外部接口_信息框(C, "001_043_00045", "");
     return;

@@ -6,6 +6,7 @@
 #include "pickers/id_lists.h"
 #include "pickers/picker_session.h"
 #include "state/module_state.h"
+#include "texts/split.h"
 
 namespace pickers {
 
@@ -26,7 +27,7 @@ std::string 外部接口_选择部门(int32_t 参数_句柄, const std::string& 
   选择会话 s;
   s.全局_员工编号 = module.全局_员工编号;
   // "classification,anything" shows the classification and refuses its top-level categories.
-  const 编号列表 parts = 拆分编号(参数_分类项);
+  const 编号列表 parts = texts::拆分(参数_分类项, ',', texts::空项::保留);
   s.全局_允许顶级 = parts.size() != 2;
   s.全局_分类项 = parts.size() == 2 ? parts[0] : 参数_分类项;
   s.全局_窗口标题 = 参数_窗口标题;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "category/tree_items.h"
 #include "host/brisem.h"
 #include "host/pellow.h"
 #include "pickers/check_list.h"
@@ -10,7 +11,6 @@
 #include "pickers/picker_session.h"
 #include "pickers/recipient_modes.h"
 #include "pickers/tick_sync.h"
-#include "pickers/tree_control.h"
 
 namespace pickers {
 
@@ -30,7 +30,7 @@ void 节点处理(ui::Form& 窗口) {
   if (mode && !子程序_收集勾选(list, *mode, false)) return;
   if (!scheme.empty()) {
     check_list::remove_all(list);
-    const 节点语句 statement = 子程序_生成节点语句(H, tree::selected(H));
+    const 节点语句 statement = 子程序_生成节点语句(H, category::selected_item(H));
     s.全局_下级编号列表.clear();
     if (statement.种类 == 语句种类::停止) return;
     if (statement.种类 == 语句种类::有语句) {

@@ -1,12 +1,12 @@
 #include "pickers/node_statement.h"
 
+#include "category/tree_items.h"
 #include "db/query.h"
 #include "db/sql.h"
 #include "db/statement_log.h"
 #include "host/brisem.h"
 #include "pickers/descendants.h"
 #include "pickers/picker_session.h"
-#include "pickers/tree_control.h"
 
 namespace pickers {
 namespace {
@@ -115,7 +115,7 @@ std::string 子程序_取选中类别编号(int32_t V) {
 }
 
 std::string 子程序_取选中省名(int32_t H) {
-  const int32_t V = tree::value(H, tree::selected(H));
+  const int32_t V = category::item_value(H, category::selected_item(H));
   if (V == 0) return {};
   db::Sql sql(会话().全局_Mysql句柄);
   sql.lit("select * from dq_type where `id`='").num(V).lit("'");
@@ -126,11 +126,11 @@ std::string 子程序_取选中省名(int32_t H) {
 节点语句 子程序_生成节点语句(int32_t H, HTREEITEM S) {
   if (S == nullptr) return {};
   const int32_t C = 会话().全局_Mysql句柄;
-  const int32_t V = tree::value(H, S);
-  if (tree::parent(H, S) == nullptr) return top_level(C, H, V);
+  const int32_t V = category::item_value(H, S);
+  if (category::parent_item(H, S) == nullptr) return top_level(C, H, V);
   const std::string number = 子程序_取选中类别编号(V);
   if (number.empty()) return {};
-  if (tree::first_child(H, S) != nullptr) return with_children(C, number);
+  if (category::first_child(H, S) != nullptr) return with_children(C, number);
   return leaf(C, number);
 }
 

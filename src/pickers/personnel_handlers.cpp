@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "category/tree_items.h"
 #include "host/brisem.h"
 #include "host/pellow.h"
 #include "host/tinsa.h"
@@ -15,7 +16,6 @@
 #include "pickers/recipient_modes.h"
 #include "pickers/tick_buttons.h"
 #include "pickers/tick_sync.h"
-#include "pickers/tree_control.h"
 #include "platform/ui/guarded.h"
 
 namespace pickers {
@@ -65,10 +65,10 @@ void 窗口创建(ui::Form& form, Session& session) {
     form.move(kPersonList, rect);
   }
   form.set_caption(s.全局_窗口标题);
-  if (HTREEITEM first = tree::at(H, 0)) {
-    tree::expand(H, first);
+  if (HTREEITEM first = category::item_at(H, 0)) {
+    category::expand_item(H, first);
     const int before = session.node_changes;
-    tree::select(H, first);
+    category::select_item(H, first);
     // A tree that does not report a selection made by the program: the node handling runs here.
     if (session.node_changes == before) {
       ++session.node_changes;

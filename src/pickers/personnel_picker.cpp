@@ -7,6 +7,7 @@
 #include "pickers/picker_session.h"
 #include "pickers/recipient_result.h"
 #include "state/module_state.h"
+#include "texts/split.h"
 
 namespace pickers {
 
@@ -21,9 +22,9 @@ std::string 外部接口_添加人员(const 添加人员参数& 参数) {
   // This call's own session: a window that opened this picker keeps its own.
   选择会话 s;
   s.全局_Mysql句柄 = 参数.参数_句柄;
-  s.全局_正常列表 = 拆分编号(参数.参数_正常);
-  s.全局_暗送列表 = 拆分编号(参数.参数_暗送);
-  s.全局_抄送列表 = 拆分编号(参数.参数_抄送);
+  s.全局_正常列表 = texts::拆分(参数.参数_正常, ',', texts::空项::保留);
+  s.全局_暗送列表 = texts::拆分(参数.参数_暗送, ',', texts::空项::保留);
+  s.全局_抄送列表 = texts::拆分(参数.参数_抄送, ',', texts::空项::保留);
   s.全局_正常备份 = s.全局_正常列表;
   s.全局_暗送备份 = s.全局_暗送列表;
   s.全局_抄送备份 = s.全局_抄送列表;

@@ -33,7 +33,7 @@ std::string 子程序_取人员编号(const 编号列表& L) {
 
 std::string 生成添加人员结果() {
   const auto& state = 会话();
-  if (state.全局_选部门) return 子程序_连接编号(state.全局_正常列表);
+  if (state.全局_选部门) return 子程序_连接编号(state.全局_正常列表, state.全局_员工编号);
   switch (state.全局_标记) {
     case 1:
       return 子程序_取人员编号(state.全局_正常列表);
@@ -44,7 +44,7 @@ std::string 生成添加人员结果() {
     case 4:
     case 5:
     case 6:
-      return 子程序_连接编号(state.全局_正常列表);
+      return 子程序_连接编号(state.全局_正常列表, state.全局_员工编号);
     default:
       return {};
   }

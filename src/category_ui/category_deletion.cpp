@@ -65,7 +65,7 @@ void 子程序_删除类别(int32_t id, int32_t 树) {
   const size_t records = lists.全局_关联记录列表.size();
   if (categories == 0) return;  // its children could not be read: nothing was collected
   if (records == 0 && categories == 1) {
-    if (host::外部接口_信息框(connection, "001_043_00037", "") == 5) 删除并报告(树);
+    if (host::外部接口_信息框(connection, "001_043_00037", "") == host::kAnswerYes) 删除并报告(树);
   } else if (records == 0) {
     if (platform::message_box("是否删除该项及其子项", "", MB_YESNO | MB_ICONINFORMATION) == IDYES) {
       删除并报告(树);

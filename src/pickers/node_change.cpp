@@ -8,6 +8,7 @@
 #include "pickers/check_list.h"
 #include "pickers/node_statement.h"
 #include "pickers/picker_controls.h"
+#include "pickers/picker_modes.h"
 #include "pickers/picker_session.h"
 #include "pickers/recipient_modes.h"
 #include "pickers/tick_sync.h"
@@ -20,7 +21,7 @@ void 节点处理(ui::Form& 窗口) {
   host::trace("001_043_2002_004", s.全局_员工编号);
   std::string scheme =
       host::外部接口_取默认方案编号(C, s.全局_选部门 ? "012_005" : "012_004", s.全局_员工编号);
-  if (s.全局_标记 >= 4 && s.全局_标记 <= 6) {
+  if (!模式::列出人员(s.全局_标记)) {
     scheme = host::外部接口_取默认方案编号(C, 列表方案代码(s.全局_标记), s.全局_员工编号);
   }
   const int32_t list = 窗口.handle(kPersonList);

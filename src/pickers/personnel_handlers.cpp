@@ -11,6 +11,7 @@
 #include "pickers/node_change.h"
 #include "pickers/personnel_tree.h"
 #include "pickers/picker_controls.h"
+#include "pickers/picker_modes.h"
 #include "pickers/picker_session.h"
 #include "pickers/picker_theme.h"
 #include "pickers/recipient_modes.h"
@@ -28,11 +29,11 @@ struct Session {
 
 const char* creation_statement(int32_t mode) {
   switch (mode) {
-    case 4:
+    case 模式::类别:
       return "select * from personmanage_sort";
-    case 5:
+    case 模式::地区:
       return "select * from dq_type";
-    case 6:
+    case 模式::客户:
       return "select * from kh_xx";
     default:
       return "select * from personnel_file";
@@ -46,7 +47,7 @@ void 窗口创建(ui::Form& form, Session& session) {
   const int32_t H = form.handle(kPersonTree);
   const int32_t list = form.handle(kPersonList);
   form.set_image_list(kPersonTree, host::外部接口_界面色_取树型框小图片图片组());
-  if (s.全局_标记 == 5) {
+  if (s.全局_标记 == 模式::地区) {
     子程序_读省份(C, H);
   } else {
     子程序_读顶级分类(C, H, s.全局_分类项);

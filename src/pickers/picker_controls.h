@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "pickers/picker_modes.h"
+
 namespace pickers {
 
 inline constexpr const char* kPersonTree = "树型框_显示内容";
@@ -12,11 +14,11 @@ inline constexpr const char* kPersonList = "超级列表框1";
 // regions, "012_007" customers, "012_004" people.
 inline const char* 列表方案代码(int32_t 标记) {
   switch (标记) {
-    case 4:
+    case 模式::类别:
       return "012_005";
-    case 5:
+    case 模式::地区:
       return "012_006";
-    case 6:
+    case 模式::客户:
       return "012_007";
     default:
       return "012_004";

@@ -5,6 +5,7 @@
 #include "db/statement_log.h"
 #include "host/brisem.h"
 #include "pickers/id_lists.h"
+#include "pickers/picker_modes.h"
 #include "pickers/picker_session.h"
 
 namespace pickers {
@@ -35,15 +36,15 @@ std::string 生成添加人员结果() {
   const auto& state = 会话();
   if (state.全局_选部门) return 子程序_连接编号(state.全局_正常列表, state.全局_员工编号);
   switch (state.全局_标记) {
-    case 1:
+    case 模式::正常:
       return 子程序_取人员编号(state.全局_正常列表);
-    case 2:
+    case 模式::暗送:
       return 子程序_取人员编号(state.全局_暗送列表);
-    case 3:
+    case 模式::抄送:
       return 子程序_取人员编号(state.全局_抄送列表);
-    case 4:
-    case 5:
-    case 6:
+    case 模式::类别:
+    case 模式::地区:
+    case 模式::客户:
       return 子程序_连接编号(state.全局_正常列表, state.全局_员工编号);
     default:
       return {};

@@ -11,7 +11,7 @@ namespace pickers {
 // duplicate rows and shows its warning; false then.
 bool 子程序_收集勾选(int32_t 列表, const 模式项& 模式, bool 为确定);
 
-// Ticks every row whose id is in T; never unticks a row.
-void 子程序_恢复勾选(int32_t 列表, const 编号列表& T);
+// Ticks every row whose id is in the target list; never unticks a row.
+void 子程序_恢复勾选(int32_t 列表, const 编号列表& 目标列表);
 
 }  // namespace pickers

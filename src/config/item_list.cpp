@@ -49,7 +49,7 @@ void 子程序_读配置项列表(ui::Form& 窗口) {
       category::外部接口_取类别编号(c, "personmanage_sort", number, kConfigClassification);
   const std::string statement =
       子程序_配置项列表语句(c, texts::拆分(branch, ',', texts::空项::略去));
-  if (pager::类_分页* p = pager::分页对象(kManagerWindow)) {
+  if (pager::类_分页* p = 会话().分页.get()) {
     p->方法_查询(c, state.全局_配置方案编号, statement, 1, state.全局_员工编号);
   }
 }

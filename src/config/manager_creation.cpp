@@ -32,7 +32,7 @@ void 子程序_配置项管理创建(ui::Form& 窗口) {
   ui::Rect bar = 窗口.rect("工具条_管理");
   窗口.move("工具条_管理", {8, 0, 窗口.client_width(), bar.height});
 
-  pager::绑定分页栏(pager::新建分页对象(kManagerWindow), 窗口, kList);
+  pager::绑定分页栏(会话().分页.新建(), 窗口, kList);
 
   const int32_t tree = 窗口.handle(kTree);
   窗口.set_image_list(kTree, host::外部接口_界面色_取树型框小图片图片组());

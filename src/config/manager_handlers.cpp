@@ -67,7 +67,7 @@ ui::Handlers 子程序_配置项管理处理() {
   // 首页 reloads the selected category's items; the other moves belong to the pager.
   h.on("超级按钮_首页", ui::Event::clicked,
        ui::guarded([](ui::Form& w, const ui::EventArgs&) { 子程序_读配置项列表(w); }));
-  pager::接上分页按钮(h, kManagerWindow);
+  pager::接上分页按钮(h, []() -> pager::窗口分页& { return 会话().分页; });
   return h;
 }
 

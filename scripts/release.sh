@@ -141,4 +141,38 @@ tar -C "$stage" --sort=name --owner=0 --group=0 --numeric-owner --mtime="@$epoch
   -cf - "$linux_name" | gzip -n -9 >"$dist/$linux_name.tar.gz"
 (cd "$dist" && sha256sum "$win_name.zip" "$linux_name.tar.gz" >SHA256SUMS)
 ls -l "$dist/$win_name.zip" "$dist/$linux_name.tar.gz" | awk '{print $5, $9}'
+
+step "the archives as a host programmer uses them"
+unpacked="$stage/unpacked"
+mkdir -p "$unpacked"
+(cd "$unpacked" && unzip -q "$dist/$win_name.zip" && tar -xzf "$dist/$linux_name.tar.gz")
+(cd "$unpacked/$win_name" && sha256sum --quiet -c SHA256SUMS)
+# samples/c_host against the zip's header and mingw import library, run under Wine beside the DLL.
+uwin="$unpacked/$win_name"
+i686-w64-mingw32-gcc -Wall -Wextra -Werror -DDUOYONG_IMPORT_LIBRARY -I"$uwin/include" \
+  "$uwin/samples/c_host/main.c" -L"$uwin/lib" -lduoyong -o "$uwin/c_host.exe"
+source "$root/scripts/wine-env.sh"
+trap wine_env_stop EXIT
+rc=0
+out=$(cd "$uwin" && timeout --kill-after=10 120 env LC_ALL="$DUOYONG_WINE_LOCALE" wine c_host.exe) ||
+  rc=$?
+iconv -f GBK -t UTF-8 <<<"$out" | sed -n '1p;$p'
+[ "$rc" = 0 ] && grep -q "模块编号：043" <(iconv -f GBK -t UTF-8 <<<"$out") ||
+  { echo "samples/c_host failed against the zip (exit code $rc)" >&2; exit 1; }
+wine_env_stop
+trap - EXIT
+# The Linux host, built outside the source tree against the tarball: with find_package and with
+# pkg-config.
+ulinux="$unpacked/$linux_name"
+sample="$ulinux/share/duoyong/samples/linux_host"
+cmake -S "$sample" -B "$unpacked/linux-host" -DCMAKE_PREFIX_PATH="$ulinux" >/dev/null
+cmake --build "$unpacked/linux-host" >/dev/null
+"$unpacked/linux-host/linux_host" | iconv -f GBK -t UTF-8 | tail -n 2
+export PKG_CONFIG_PATH="$ulinux/lib/pkgconfig"
+module="$(pkg-config --variable=moduledir duoyong)/$(pkg-config --variable=module duoyong)"
+# shellcheck disable=SC2046 # pkg-config prints several words
+cc -Wall -Wextra -Werror "$sample/main.c" -DDUOYONG_MODULE="\"$module\"" \
+  $(pkg-config --cflags --libs duoyong) -ldl -o "$unpacked/linux-host-pc"
+LD_LIBRARY_PATH="$(pkg-config --variable=libdir winshim)" "$unpacked/linux-host-pc" >/dev/null
+echo "the Linux host runs, built with find_package(duoyong) and with pkg-config"
 echo "-- release $version written to dist/"

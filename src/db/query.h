@@ -24,7 +24,8 @@ struct QueryResult {
   bool has_rows() const { return outcome == Outcome::stored && !rows.empty(); }
 };
 
-// Runs a query and stores its result set on the client side.
+// Runs a query and stores its result set on the client side. An empty statement (a voided
+// db::Sql) is never sent and fails.
 QueryResult query(int32_t connection, std::string_view statement);
 
 // Runs a statement whose result, if any, is not needed (INSERT, UPDATE, DELETE); true on success.
@@ -32,6 +33,10 @@ bool execute(int32_t connection, std::string_view statement);
 
 // The client library's text of the connection's last error; empty for an unknown handle.
 std::string client_error(int32_t connection);
+
+// The number of the connection's last error (0: the last statement succeeded, or the handle is
+// unknown).
+unsigned int client_error_number(int32_t connection);
 
 // "select now()" as text; empty when it fails.
 std::string 子程序_取服务器时间(int32_t connection);

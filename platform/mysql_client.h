@@ -20,12 +20,20 @@ struct MysqlClient {
   const char*(STDCALL* error)(MYSQL*);
   const char*(STDCALL* character_set_name)(MYSQL*);
   int(STDCALL* next_result)(MYSQL*);
-  // The server status flags of the last reply (SERVER_STATUS_*); nullptr where the client
-  // library gives no way to read them.
+  // The server status flags of the last reply (SERVER_STATUS_*) through mariadb_get_info;
+  // nullptr where the client library lacks it (Oracle's libmysql).
   unsigned int (*server_status)(MYSQL*);
+  // The client's own escaping, the other way to learn the backslash mode; each nullptr where
+  // the library lacks it. The quote variant (MySQL 5.7 and later) never fails.
+  unsigned long(STDCALL* real_escape_string)(MYSQL*, char*, const char*, unsigned long);
+  unsigned long(STDCALL* real_escape_string_quote)(MYSQL*, char*, const char*, unsigned long, char);
 };
 
 // nullptr when no client library is available (reported once by the platform).
 const MysqlClient* mysql_client();
+
+// Test switch: from now on the client library looks like one without mariadb_get_info, so the
+// backslash mode is learnt the other way.
+void hide_server_status_for_tests(bool hide);
 
 }  // namespace platform

@@ -69,17 +69,35 @@ const char* library_error() {
   return e != nullptr ? e : g_load_error.c_str();
 }
 
+namespace {
+
+bool g_hide_server_status = false;
+
+unsigned int server_status(MYSQL* mysql) {
+  unsigned int status = 0;
+  mariadb_get_info(mysql, MARIADB_CONNECTION_SERVER_STATUS, &status);
+  return status;
+}
+
+}  // namespace
+
 const MysqlClient* mysql_client() {
   static const MysqlClient linked{
-      mysql_real_query,    mysql_store_result,
-      mysql_field_count,   mysql_num_rows,
-      mysql_num_fields,    mysql_fetch_field_direct,
-      mysql_data_seek,     mysql_fetch_row,
-      mysql_fetch_lengths, mysql_free_result,
-      mysql_error,         mysql_character_set_name,
-      mysql_next_result,   [](MYSQL* mysql) { return mysql->server_status; },
+      mysql_real_query,  mysql_store_result, mysql_field_count,
+      mysql_num_rows,    mysql_num_fields,   mysql_fetch_field_direct,
+      mysql_data_seek,   mysql_fetch_row,    mysql_fetch_lengths,
+      mysql_free_result, mysql_error,        mysql_character_set_name,
+      mysql_next_result, server_status,      mysql_real_escape_string,
+      nullptr,
   };
-  return &linked;
+  static const MysqlClient without_server_status = [] {
+    MysqlClient c = linked;
+    c.server_status = nullptr;
+    return c;
+  }();
+  return g_hide_server_status ? &without_server_status : &linked;
 }
+
+void hide_server_status_for_tests(bool hide) { g_hide_server_status = hide; }
 
 }  // namespace platform

@@ -35,7 +35,8 @@ void report(const std::string& what) {
   OutputDebugStringA(line.c_str());
 }
 
-// MariaDB's accessor of connection values; Oracle's libmysql.dll has none for the server status.
+// MariaDB's accessor of connection values; Oracle's libmysql.dll has none for the server status,
+// so there the backslash mode is learnt from the library's own escaping.
 decltype(&mariadb_get_info) g_get_info = nullptr;
 
 unsigned int server_status(MYSQL* mysql) {
@@ -85,25 +86,39 @@ class ClientLibrary {
     }
     g_get_info = symbol<decltype(g_get_info)>(library_, "mariadb_get_info");
     if (g_get_info != nullptr) c.server_status = server_status;
+    c.real_escape_string =
+        symbol<decltype(c.real_escape_string)>(library_, "mysql_real_escape_string");
+    c.real_escape_string_quote =
+        symbol<decltype(c.real_escape_string_quote)>(library_, "mysql_real_escape_string_quote");
     client_ = c;
+    without_server_status_ = c;
+    without_server_status_.server_status = nullptr;
     complete_ = true;
   }
   ClientLibrary(const ClientLibrary&) = delete;
   ClientLibrary& operator=(const ClientLibrary&) = delete;
 
-  const MysqlClient* client() const { return complete_ ? &client_ : nullptr; }
+  const MysqlClient* client(bool hide_server_status) const {
+    if (!complete_) return nullptr;
+    return hide_server_status ? &without_server_status_ : &client_;
+  }
 
  private:
   HMODULE library_ = nullptr;
   MysqlClient client_{};
+  MysqlClient without_server_status_{};
   bool complete_ = false;
 };
+
+bool g_hide_server_status = false;
 
 }  // namespace
 
 const MysqlClient* mysql_client() {
   static const ClientLibrary library;
-  return library.client();
+  return library.client(g_hide_server_status);
 }
+
+void hide_server_status_for_tests(bool hide) { g_hide_server_status = hide; }
 
 }  // namespace platform

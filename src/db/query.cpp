@@ -17,7 +17,16 @@ Target target(int32_t connection) {
   return {static_cast<MYSQL*>(platform::connection(connection)), platform::mysql_client()};
 }
 
+// The connection whose last statement was refused before sending (a voided db::Sql comes as
+// an empty text): its error text is ours, not the client library's stale one.
+MYSQL* g_refused_on = nullptr;
+
 bool run(const Target& t, std::string_view statement) {
+  if (statement.empty()) {
+    g_refused_on = t.mysql;
+    return false;
+  }
+  if (g_refused_on == t.mysql) g_refused_on = nullptr;
   return t.client->real_query(t.mysql, statement.data(),
                               static_cast<unsigned long>(statement.size())) == 0;
 }
@@ -49,6 +58,7 @@ bool execute(int32_t connection, std::string_view statement) {
 std::string client_error(int32_t connection) {
   const Target t = target(connection);
   if (!t) return {};
+  if (t.mysql == g_refused_on) return "名称含有连接字符集中无效的字节，语句未发送";
   const char* text = t.client->error(t.mysql);
   return text != nullptr ? text : "";
 }

@@ -24,7 +24,8 @@ struct QueryResult {
   bool has_rows() const { return outcome == Outcome::stored && !rows.empty(); }
 };
 
-// Runs a query and stores its result set on the client side.
+// Runs a query and stores its result set on the client side. An empty statement (a voided
+// db::Sql) is never sent and fails.
 QueryResult query(int32_t connection, std::string_view statement);
 
 // Runs a statement whose result, if any, is not needed (INSERT, UPDATE, DELETE); true on success.

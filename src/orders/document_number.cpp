@@ -34,6 +34,41 @@ std::string 子程序_下一序号(std::string_view 最大值) {
   return 序号;
 }
 
+// The LIKE pattern of the day's numbers. The "_" of the prefix stay wildcards (they also match
+// any one character). A "\" or "%" of the prefix must match only itself; LIKE's default escape
+// character differs between the backslash modes, so such a prefix gets an explicit one, "!",
+// which then escapes itself and "%". A prefix without either keeps the plain pattern.
+struct 日模式 {
+  std::string 模式;
+  bool 转义 = false;
+};
+
+日模式 子程序_日模式(const std::string& 前缀, db::Charset 字符集) {
+  日模式 结果;
+  for (std::size_t i = 0; i < 前缀.size();) {
+    const std::size_t n = db::char_length(字符集, 前缀, i);
+    if (n == 1 && (前缀[i] == '\\' || 前缀[i] == '%')) 结果.转义 = true;
+    i += n;
+  }
+  if (!结果.转义) {
+    结果.模式 = 前缀 + "%";
+    return 结果;
+  }
+  for (std::size_t i = 0; i < 前缀.size();) {
+    const std::size_t n = db::char_length(字符集, 前缀, i);
+    if (n == 1 && (前缀[i] == '%' || 前缀[i] == '!')) 结果.模式 += '!';
+    结果.模式.append(前缀, i, n);
+    i += n;
+  }
+  结果.模式 += "%";
+  return 结果;
+}
+
+void 子程序_加模式(db::Sql& 语句, const 日模式& 模式) {
+  语句.lit(" like '").q(模式.模式).lit("'");
+  if (模式.转义) 语句.lit(" escape '!'");
+}
+
 db::QueryResult 子程序_记录并查询(int32_t 参数_Mysql句柄, const std::string& 参数_表名,
                                   const std::string& 语句) {
   db::log_statement(参数_Mysql句柄, frame::状态().全局_员工编号, 参数_表名, 语句);
@@ -52,15 +87,10 @@ std::string 外部接口_生成编号(int32_t 参数_Mysql句柄, const std::str
   const std::string 前缀 =
       参数_单据号 + "_" + 子程序_日期数字(db::子程序_取服务器时间(参数_Mysql句柄)) + "_";
 
-  // The "_" of the prefix stay as they are: in LIKE they also match any one character.
   db::Sql 当日(参数_Mysql句柄);
-  当日.lit("select * from ")
-      .qn(参数_表名)
-      .lit(" where ")
-      .qn(参数_字段名)
-      .lit(" like '")
-      .q(前缀)
-      .lit("%'");
+  const 日模式 模式 = 子程序_日模式(前缀, 当日.quoting().charset);
+  当日.lit("select * from ").qn(参数_表名).lit(" where ").qn(参数_字段名);
+  子程序_加模式(当日, 模式);
   db::QueryResult 当日编号 = 子程序_记录并查询(参数_Mysql句柄, 参数_表名, 当日.str());
   if (当日编号.outcome == db::Outcome::failed) return {};
   if (!当日编号.has_rows()) return 前缀 + "001";
@@ -74,10 +104,8 @@ std::string 外部接口_生成编号(int32_t 参数_Mysql句柄, const std::str
       .lit(",'_',-1) as signed)) as '最大值' from ")
       .qn(参数_表名)
       .lit(" where ")
-      .qn(参数_字段名)
-      .lit(" like '")
-      .q(前缀)
-      .lit("%'");
+      .qn(参数_字段名);
+  子程序_加模式(最大, 模式);
   db::QueryResult 最大编号 = 子程序_记录并查询(参数_Mysql句柄, 参数_表名, 最大.str());
   if (最大编号.outcome == db::Outcome::failed) return {};
   return 前缀 + 子程序_下一序号(最大编号.rows.text("最大值"));

@@ -83,6 +83,27 @@ TEST_F(DocumentNumber, QuotesTheNamesAndThePrefix) {
   EXPECT_EQ(generate("we`ird", "n`o", "O'K"), "O'K_" + today_ + "_042");
 }
 
+// "\" and "%" of a prefix match only themselves, in both backslash modes of the session; the
+// numbers of the two prefixes share the table, and "A%" must not count those of "A\B".
+TEST_F(DocumentNumber, PrefixesWithBackslashOrPercentCountTheirOwnNumbers) {
+  for (const bool no_backslash_escapes : {false, true}) {
+    database_.exec(no_backslash_escapes
+                       ? "set session sql_mode=concat(@@sql_mode,',NO_BACKSLASH_ESCAPES')"
+                       : "set session sql_mode=replace(@@sql_mode,'NO_BACKSLASH_ESCAPES','')");
+    database_.exec("delete from `单据`");
+    for (const char* serial : {"001", "002", "003"}) {
+      for (const std::string prefix : {"A\\B", "A%"}) {
+        const std::string number = generate("单据", "单号", prefix.c_str());
+        EXPECT_EQ(number, prefix + "_" + today_ + "_" + serial) << no_backslash_escapes;
+        std::string hex;
+        for (unsigned char c : number)
+          hex += "0123456789ABCDEF"[c >> 4], hex += "0123456789ABCDEF"[c & 15];
+        database_.exec("insert into `单据` (`单号`) values (unhex('" + hex + "'))");
+      }
+    }
+  }
+}
+
 TEST_F(DocumentNumber, AFailingQueryGivesAnEmptyText) {
   dytest::MessageBoxes boxes;
   EXPECT_EQ(generate("没有这张表", "单号", "XS"), "");

@@ -18,6 +18,7 @@ struct MysqlClient {
   unsigned long*(STDCALL* fetch_lengths)(MYSQL_RES*);
   void(STDCALL* free_result)(MYSQL_RES*);
   const char*(STDCALL* error)(MYSQL*);
+  unsigned int(STDCALL* error_number)(MYSQL*);
   const char*(STDCALL* character_set_name)(MYSQL*);
   int(STDCALL* next_result)(MYSQL*);
   // The server status flags of the last reply (SERVER_STATUS_*) through mariadb_get_info;

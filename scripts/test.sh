@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the Linux suite (also with the server in strict SQL
-# modes, with and without NO_BACKSLASH_ESCAPES), the same suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer, the same under valgrind's memcheck, the Windows build under Wine and
-# the Win32 window toolkit under Wine, then a bounded run of each fuzz target.
+# modes, with and without NO_BACKSLASH_ESCAPES, and on node 1 of a Galera cluster), the same
+# suite under AddressSanitizer and UndefinedBehaviorSanitizer, the same under valgrind's
+# memcheck, the Windows build under Wine and the Win32 window toolkit under Wine, then a bounded
+# run of each fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -37,6 +38,18 @@ echo "== Linux suite, server in sql_mode $strict"
 DB_SERVER_SQL_MODE=$strict rerun_suite "$root/build/linux"
 echo "== Linux suite, server in sql_mode $strict,NO_BACKSLASH_ESCAPES"
 DB_SERVER_SQL_MODE=$strict,NO_BACKSLASH_ESCAPES rerun_suite "$root/build/linux"
+
+echo "== Linux suite on node 1 of a three-node Galera cluster, with writes from node 2 in conflict"
+cluster_suite() {  # build dir; the cluster lives in its test-cluster folder for this run only
+  local dir=$1 rc=0
+  "$root/scripts/db-cluster.sh" start "$dir/test-cluster" >/dev/null
+  (cd "$dir" && DUOYONG_TEST_CLUSTER_DIR="$dir/test-cluster" \
+    ctest -j "$jobs" --output-on-failure --timeout 600) || rc=$?
+  "$root/scripts/db-cluster.sh" stop "$dir/test-cluster" || true
+  "$root/scripts/db-server.sh" stop "$dir/test-server" || true
+  return $rc
+}
+cluster_suite "$root/build/linux"
 
 echo "== Linux suite under AddressSanitizer and UndefinedBehaviorSanitizer"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \

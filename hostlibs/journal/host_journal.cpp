@@ -23,6 +23,9 @@ std::map<std::string, int32_t>& answers() {
   return all;
 }
 
+host_journal_hook g_hook = nullptr;
+void* g_hook_context = nullptr;
+
 void append_to_file(const Entry& e) {
   const char* path = std::getenv("HOST_JOURNAL_FILE");
   if (path == nullptr || *path == '\0') return;
@@ -49,6 +52,7 @@ void host_journal_record(const char* kind, int32_t argc, const char* const* argv
   for (int32_t k = 0; k < argc; ++k) e.args.emplace_back(argv[k] != nullptr ? argv[k] : "");
   append_to_file(e);
   entries().push_back(std::move(e));
+  if (g_hook != nullptr) g_hook(kind, argc, argv, g_hook_context);
 }
 
 int32_t host_journal_count(void) { return static_cast<int32_t>(entries().size()); }
@@ -83,5 +87,10 @@ int32_t host_journal_answer(const char* code, int32_t* answer) {
 }
 
 void host_journal_clear_answers(void) { answers().clear(); }
+
+void host_journal_set_hook(host_journal_hook hook, void* context) {
+  g_hook = hook;
+  g_hook_context = context;
+}
 
 }  // extern "C"

@@ -37,6 +37,13 @@ HOST_JOURNAL_API void host_journal_set_answer(const char *code, int32_t answer);
 HOST_JOURNAL_API int32_t host_journal_answer(const char *code, int32_t *answer);
 HOST_JOURNAL_API void host_journal_clear_answers(void);
 
+/* Called with every entry as it is recorded, before the host library goes on (for example
+ * before the commit of a "commit" entry runs), so a test can act at that moment; NULL removes
+ * it. */
+typedef void (*host_journal_hook)(const char *kind, int32_t argc, const char *const *argv,
+                                  void *context);
+HOST_JOURNAL_API void host_journal_set_hook(host_journal_hook hook, void *context);
+
 #ifdef __cplusplus
 }
 #endif

@@ -83,11 +83,22 @@ unsigned int server_status(MYSQL* mysql) {
 
 const MysqlClient* mysql_client() {
   static const MysqlClient linked{
-      mysql_real_query,  mysql_store_result, mysql_field_count,
-      mysql_num_rows,    mysql_num_fields,   mysql_fetch_field_direct,
-      mysql_data_seek,   mysql_fetch_row,    mysql_fetch_lengths,
-      mysql_free_result, mysql_error,        mysql_character_set_name,
-      mysql_next_result, server_status,      mysql_real_escape_string,
+      mysql_real_query,
+      mysql_store_result,
+      mysql_field_count,
+      mysql_num_rows,
+      mysql_num_fields,
+      mysql_fetch_field_direct,
+      mysql_data_seek,
+      mysql_fetch_row,
+      mysql_fetch_lengths,
+      mysql_free_result,
+      mysql_error,
+      mysql_errno,
+      mysql_character_set_name,
+      mysql_next_result,
+      server_status,
+      mysql_real_escape_string,
       nullptr,
   };
   static const MysqlClient without_server_status = [] {

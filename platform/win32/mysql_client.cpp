@@ -78,6 +78,7 @@ class ClientLibrary {
     require(library_, "mysql_fetch_lengths", c.fetch_lengths, missing);
     require(library_, "mysql_free_result", c.free_result, missing);
     require(library_, "mysql_error", c.error, missing);
+    require(library_, "mysql_errno", c.error_number, missing);
     require(library_, "mysql_character_set_name", c.character_set_name, missing);
     require(library_, "mysql_next_result", c.next_result, missing);
     if (!missing.empty()) {

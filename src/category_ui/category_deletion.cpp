@@ -83,12 +83,11 @@ bool 子程序_执行删除类别() {
     all = db::execute(connection, sql.str()) && all;
   }
   if (all) {
-    transaction.commit();
-    记录删除结果("00005", kTable);
+    all = transaction.commit();
   } else {
     transaction.rollback();
-    记录删除结果("00006", kTable);
   }
+  记录删除结果(all ? "00005" : "00006", kTable);
   return all;
 }
 

@@ -116,9 +116,13 @@ void 删除确认_超级按钮_确定_被单击(ui::Form& 窗口) {
       p.参数_是否单表 ? p.参数_主表名 : p.参数_主表名 + "," + p.参数_关联表名;
   db::HostTransaction transaction(当前连接(), tables);
   const bool records = 删除记录();
-  const bool categories = 子程序_执行删除类别();
-  if (records && categories) {
-    transaction.commit();
+  bool done = 子程序_执行删除类别() && records;
+  if (done) {
+    done = transaction.commit();
+  } else {
+    transaction.rollback();
+  }
+  if (done) {
     auto& lists = 删除状态();
     lists.全局_关联记录列表.clear();
     lists.全局_类别编号列表.clear();
@@ -129,7 +133,6 @@ void 删除确认_超级按钮_确定_被单击(ui::Form& 窗口) {
     窗口.close();
     return;
   }
-  transaction.rollback();
   记录删除结果("00006", p.参数_主表名);
   if (!p.参数_是否单表) 记录删除结果("00006", p.参数_关联表名);
   host::外部接口_信息框(当前连接(), "001_043_00042", "");

@@ -65,7 +65,10 @@ void 添加(ui::Form& 窗口, const 输入& in) {
     host::外部接口_信息框(connection, "001_043_00030", error);
     return;
   }
-  transaction.commit();
+  if (!transaction.commit()) {
+    host::外部接口_信息框(connection, "001_043_00030", host::外部接口_取mysql错误(connection));
+    return;
+  }
   host::外部接口_信息框(connection, "001_043_00031", "");
   for (const char* field : {"编辑框_图标", "编辑框_名称", "编辑框_备注", "编辑框_修改编号"}) {
     窗口.set_text(field, "");
@@ -103,8 +106,7 @@ void 修改(ui::Form& 窗口, const 输入& in) {
     host::外部接口_信息框(connection, "001_043_00032", "");
     return;
   }
-  transaction.commit();
-  host::外部接口_信息框(connection, "001_043_00033", "");
+  host::外部接口_信息框(connection, transaction.commit() ? "001_043_00033" : "001_043_00032", "");
 }
 
 }  // namespace

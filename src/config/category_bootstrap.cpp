@@ -24,13 +24,15 @@ bool 子程序_补建配置类别() {
                   "insert into personmanage_sort "
                   "(`类别编号`,`类别名称`,`上级编号`,`类别备注`,`分类项`,`修改编号`) values "
                   "('pz_pzx_1 ','配置类别','0','配置类别','pz_pzx','pz_pzx') ")) {
-    transaction.commit();
-    return true;
+    if (transaction.commit()) return true;
+  } else {
+    // The error is read before the rollback, whose own statement would clear it.
+    const std::string error = host::外部接口_取mysql错误(c);
+    transaction.rollback();
+    host::外部接口_信息框(c, "001_043_00009", error);
+    return false;
   }
-  // The error is read before the rollback, whose own statement would clear it.
-  const std::string error = host::外部接口_取mysql错误(c);
-  transaction.rollback();
-  host::外部接口_信息框(c, "001_043_00009", error);
+  host::外部接口_信息框(c, "001_043_00009", host::外部接口_取mysql错误(c));
   return false;
 }
 

@@ -66,7 +66,10 @@ void add(ui::Form& window, const Fields& f, const std::string& now) {
     host::外部接口_信息框(c, "001_043_00021", error);
     return;
   }
-  transaction.commit();
+  if (!transaction.commit()) {
+    host::外部接口_信息框(c, "001_043_00021", host::外部接口_取mysql错误(c));
+    return;
+  }
   // Emptied for the next item, which the dialog stays open for.
   for (const char* field : {"编辑框_备注", "编辑框_内容", "编辑框_配置项名称", "编辑框_类别编号"}) {
     window.set_text(field, "");
@@ -115,8 +118,7 @@ void modify(ui::Form& window, const Fields& f, const std::string& now) {
     host::外部接口_信息框(c, "001_043_00024", "");
     return;
   }
-  transaction.commit();
-  host::外部接口_信息框(c, "001_043_00023", "");
+  host::外部接口_信息框(c, transaction.commit() ? "001_043_00023" : "001_043_00024", "");
 }
 
 }  // namespace

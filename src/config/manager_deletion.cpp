@@ -37,7 +37,10 @@ void 子程序_删除配置项(ui::Form& 窗口) {
       return;
     }
   }
-  transaction.commit();
+  if (!transaction.commit()) {
+    host::外部接口_信息框(c, "001_043_00015", host::外部接口_取mysql错误(c));
+    return;
+  }
   host::外部接口_信息框(c, "001_043_00016", "");
 }
 

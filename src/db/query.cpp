@@ -63,6 +63,11 @@ std::string client_error(int32_t connection) {
   return text != nullptr ? text : "";
 }
 
+unsigned int client_error_number(int32_t connection) {
+  const Target t = target(connection);
+  return t ? t.client->error_number(t.mysql) : 0;
+}
+
 std::string 子程序_取服务器时间(int32_t connection) {
   QueryResult r = query(connection, "select now()");
   return r.has_rows() ? r.rows.text(0) : std::string();

@@ -34,6 +34,10 @@ bool execute(int32_t connection, std::string_view statement);
 // The client library's text of the connection's last error; empty for an unknown handle.
 std::string client_error(int32_t connection);
 
+// The number of the connection's last error (0: the last statement succeeded, or the handle is
+// unknown).
+unsigned int client_error_number(int32_t connection);
+
 // "select now()" as text; empty when it fails.
 std::string 子程序_取服务器时间(int32_t connection);
 

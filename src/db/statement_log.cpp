@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "db/query.h"
 #include "host/brisem.h"
 
 namespace db {
@@ -18,10 +19,11 @@ HostTransaction::HostTransaction(int32_t connection, std::string name)
 
 HostTransaction::~HostTransaction() { rollback(); }
 
-void HostTransaction::commit() {
-  if (!open_) return;
+bool HostTransaction::commit() {
+  if (!open_) return false;
   open_ = false;
   host::外部接口_保存事务(connection_, name_);
+  return client_error_number(connection_) == 0;
 }
 
 void HostTransaction::rollback() {

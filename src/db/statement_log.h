@@ -22,7 +22,10 @@ class HostTransaction {
   HostTransaction& operator=(const HostTransaction&) = delete;
   ~HostTransaction();
 
-  void commit();
+  // True when the host's commit left no error on the connection. A commit can fail on the
+  // server (a cluster aborts a transaction that a write on another node beat to it); the
+  // transaction is then over and undone, and the caller reports it as a failed write.
+  [[nodiscard]] bool commit();
   void rollback();
 
  private:

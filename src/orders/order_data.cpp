@@ -58,8 +58,7 @@ bool 外部接口_删除数据(int32_t 参数_Mysql句柄, const std::string& �
   for (const std::string& s : 语句) {
     if (!db::execute(句柄, s)) return false;
   }
-  事务.commit();
-  return true;
+  return 事务.commit();
 }
 
 bool 外部接口_添加主表(int32_t 参数_句柄, const std::string& 参数_类别,

@@ -121,10 +121,12 @@ TEST_F(TimeTree, TextsThatAreNoDatesGiveTheCurrentYearOnly) {
   };
   for (const Case& k : cases) {
     db_.exec("drop table if exists hz");
-    db_.exec("create table hz (`时间` varchar(40) not null)");
+    db_.exec(
+        "create table hz (`id` int not null auto_increment primary key, `时间` varchar(40) not "
+        "null)");
     for (const auto& t : k.texts)
-      db_.exec("insert into hz values (" + cattest::quoted(db_, t) + ")");
-    db_.exec("insert into hz values ('')");  // empty texts are left out
+      db_.exec("insert into hz (`时间`) values (" + cattest::quoted(db_, t) + ")");
+    db_.exec("insert into hz (`时间`) values ('')");  // empty texts are left out
     read(0, "hz", "时间");
     cattest::expect_tree(tree_, years(k.first == 0 ? now_ : k.first, now_));
   }
@@ -132,7 +134,7 @@ TEST_F(TimeTree, TextsThatAreNoDatesGiveTheCurrentYearOnly) {
 
 TEST_F(TimeTree, TableAndColumnNamesWithBackTicksAndGbkTrailBackslashes) {
   // 乗 ends in 0x5C. (The server itself cuts a quoted name after a character ending in 0x60.)
-  db_.exec("create table `r``乗z` (`日``期乗` date not null)");
+  db_.exec("create table `r``乗z` (`日``期乗` date not null primary key)");
   db_.exec("insert into `r``乗z` values ('2010-05-05'), ('2011-01-01')");
   read(0, "r`乗z", "日`期乗");
   cattest::expect_tree(tree_, years(2010, now_));

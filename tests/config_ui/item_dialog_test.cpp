@@ -165,6 +165,8 @@ TEST_F(ItemDialog, APickedCategoryIsKeptUntilAnotherIsPicked) {
   db_.exec(
       "insert into personmanage_sort (`类别编号`,`类别名称`,`上级编号`,`分类项`) values "
       "('pz_pzx_5','纸,张','pz_pzx_1','pz_pzx')");
+  const std::string comma_id =
+      db_.scalar("select `id` from personmanage_sort where `类别编号`='pz_pzx_5'");
   std::vector<std::string> shown;
   std::vector<std::string> category_captions;
   add_through_dialog([&](int32_t d) {
@@ -182,11 +184,11 @@ TEST_F(ItemDialog, APickedCategoryIsKeptUntilAnotherIsPicked) {
     shown.push_back(text(d, kCategory));
     pick(d, in_categories(4));  // "pz_pzx_5,纸,张" does not split into number and name
     shown.push_back(text(d, kCategory));
-    const auto picked = [](const char* id) {
+    const auto picked = [](const std::string& id) {
       return "log 00007 personmanage_sort|select `类别编号`,`id` ,`类别名称` from "
              "personmanage_sort "
              "where `id`='" +
-             std::string(id) + "'and `分类项`='pz_pzx' order by `id`";
+             id + "'and `分类项`='pz_pzx' order by `id`";
     };
     expect_journal({
         // A pick: creation, theme, the double-click, its lookup, the close request.
@@ -203,7 +205,7 @@ TEST_F(ItemDialog, APickedCategoryIsKeptUntilAnotherIsPicked) {
         "trace 001_043_2003_001",
         "trace 001_043_2003_002",
         "trace 001_043_2003_009",
-        picked("5"),
+        picked(comma_id),
         "trace 001_043_2003_010",
     });
     fill(d, {"打印机", "HP", "", "043"});

@@ -54,8 +54,12 @@ TEST_F(ConfigUi, NestedWindowsLeaveTheManagerWorking) {
     manager_page_two = list_ids(control(w, "超级列表框_显示"));
   });
   open_manager();
-  const std::string fonts_listed =
-      "select * from `pz` where `id`=1 or`id`=2 or`id`=3 or`id`=4 or`id`=5 ";
+  // The ids as the server gave them (on a cluster they step by its size).
+  std::string fonts_listed = "select * from `pz` where ";
+  for (size_t i = 0; i < fonts.size(); ++i) {
+    fonts_listed += (i == 0 ? "`id`=" : " or`id`=") + std::to_string(fonts[i]);
+  }
+  fonts_listed += " ";
   const std::string branch =
       "select * from pz where `类别编号`='pz_pzx_1' or `类别编号`='pz_pzx_2' or "
       "`类别编号`='pz_pzx_3' or `类别编号`='pz_pzx_5' or `类别编号`='pz_pzx_4'";

@@ -67,7 +67,7 @@ TEST(QuotingRoundTrip, CallerGivenNamesWithBackTicksAndGbkTrailBackslash) {
                                        "\xBF\x5C"
                                        "c";
   db::Sql create(c);
-  create.lit("create table ").qn(table).lit(" (").qn(column).lit(" varchar(10))");
+  create.lit("create table ").qn(table).lit(" (").qn(column).lit(" varchar(10) primary key)");
   ASSERT_TRUE(db::execute(c, create.str())) << db::client_error(c);
   db::Sql insert(c);
   insert.lit("insert into ").qn(table).lit(" (").qn(column).lit(") values ('x')");

@@ -4,6 +4,7 @@
 // killed from outside. Every table must be exactly as before and the user must be told the
 // failure, never the success; after a kill the next call on a new connection works. Faults
 // already shown elsewhere (order/category tests, config dialog tests) are not repeated here.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <host_journal.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include <map>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -102,8 +104,12 @@ class WriteFaultsBase : public testing::Test {
 
   // The order XS'1 of module 043 in all six tables, beside rows it must not touch.
   void seed_orders() {
-    db_.exec("create table `xs``zb` (`单号` varchar(100)) engine=InnoDB");
-    db_.exec("create table xs_mx (`主单号` varchar(100)) engine=InnoDB");
+    db_.exec(
+        "create table `xs``zb` (`id` int not null auto_increment primary key, `单号` varchar(100)) "
+        "engine=InnoDB");
+    db_.exec(
+        "create table xs_mx (`id` int not null auto_increment primary key, `主单号` varchar(100)) "
+        "engine=InnoDB");
     for (const char* table : {"jxc_dd_js", "jxc_dd_tp", "jxc_dd_wd"}) {
       db_.exec(std::string("insert into ") + table +
                " (`模块号`,`单号`) values ('043','XS''1'),('043','XS''1'),('012','XS''1'),"
@@ -112,8 +118,8 @@ class WriteFaultsBase : public testing::Test {
     db_.exec(
         "insert into jxc_zb (`模块号`,`订单号`) values ('043','XS''1'),('012','XS''1'),"
         "('043','XS2')");
-    db_.exec("insert into `xs``zb` values ('XS''1'),('XS2')");
-    db_.exec("insert into xs_mx values ('XS''1'),('XS''1'),('XS2')");
+    db_.exec("insert into `xs``zb` (`单号`) values ('XS''1'),('XS2')");
+    db_.exec("insert into xs_mx (`主单号`) values ('XS''1'),('XS''1'),('XS2')");
   }
 
   // The log classification 工作日志 > 会议记录 > 周会, 工作日志 > 出差; two records under 出差
@@ -169,11 +175,11 @@ class WriteFaultsBase : public testing::Test {
   }
 
   // Each table's rows, sorted, so that any change of any row shows; read on the module's
-  // connection, which sees its own uncommitted rows.
-  std::map<std::string, Rows> snapshot() const {
+  // connection, which sees its own uncommitted rows, unless another is given.
+  std::map<std::string, Rows> snapshot(MYSQL* on = nullptr) const {
     std::map<std::string, Rows> all;
     for (const char* table : kTables) {
-      Rows rows = rows_of(live_, std::string("select * from ") + table);
+      Rows rows = rows_of(on != nullptr ? on : live_, std::string("select * from ") + table);
       std::sort(rows.begin(), rows.end());
       all[table] = std::move(rows);
     }
@@ -615,49 +621,185 @@ const std::vector<std::string> kConfigModifyFails = {"001_043_00024"};
 const char* const kTreeLost = "box 错误";
 const char* const kListLost = "001_043_00010";
 
+// The write paths, as each tells its success and its failure.
+const std::vector<Transaction>& transactions() {
+  static const std::vector<Transaction> all = {
+      Transaction{"order_deletion", order, {"result 1"}, kOrderFails},
+      Transaction{"master_row", add_master, {"result 1"}, {"result 0"}},
+      Transaction{"first_category", add_first_category, {"result 1"}, {"result 2"}},
+      Transaction{"category_add",
+                  add_category,
+                  {"001_043_00031"},
+                  {"001_043_00030"},
+                  {"001_043_00030", kTreeLost}},
+      Transaction{"category_modify",
+                  category_modify,
+                  {"001_043_00033"},
+                  {"001_043_00032"},
+                  {"001_043_00032", kTreeLost}},
+      Transaction{"category_deletion",
+                  category_delete,
+                  {"001_043_00041"},
+                  kCategoryDeleteFails,
+                  {"001_043_00042", kTreeLost}},
+      Transaction{"configuration_add",
+                  config_add,
+                  {"001_043_00022"},
+                  {"001_043_00021"},
+                  {"001_043_00021", kListLost, kTreeLost}},
+      Transaction{"configuration_modify",
+                  config_modify,
+                  {"001_043_00023"},
+                  kConfigModifyFails,
+                  {"001_043_00024", kListLost, kTreeLost}},
+      Transaction{"configuration_deletion",
+                  config_delete,
+                  {"001_043_00014", "001_043_00016"},
+                  kConfigDeleteFails,
+                  {"001_043_00014", "001_043_00015", kListLost, kTreeLost}}};
+  return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, EveryWrite,
+                         testing::Combine(testing::ValuesIn(transactions()),
+                                          testing::Values(Fault::error, Fault::lock_timeout,
+                                                          Fault::kill)),
+                         [](const testing::TestParamInfo<std::tuple<Transaction, Fault>>& info) {
+                           const Fault fault = std::get<1>(info.param);
+                           return std::string(std::get<0>(info.param).name) +
+                                  (fault == Fault::error          ? "_error"
+                                   : fault == Fault::lock_timeout ? "_lock"
+                                                                  : "_kill");
+                         });
+
+// Each transaction against a write of another branch on node 2 of the cluster ------------------
+
+// The other branch's conflicting write, made while the module's transaction on node 1 waits for
+// its commit. `live` is the module's connection, which sees the transaction's own rows.
+struct Conflict {
+  const char* transaction;
+  std::function<std::string(MYSQL* live)> write;
+};
+
+void PrintTo(const Conflict& c, std::ostream* os) { *os << c.transaction; }
+
+// The id the module's own insert took, for a row of another branch to take it first.
+std::string inserted_id(MYSQL* live, const char* table) {
+  const Rows max = rows_of(live, std::string("select max(`id`) from ") + table);
+  return max.empty() ? "0" : max[0][0];
+}
+
+class CommitConflicts : public WriteFaultsBase, public testing::WithParamInterface<Conflict> {
+ protected:
+  void SetUp() override {
+    if (!dytest::on_cluster()) GTEST_SKIP() << "runs on the test cluster (scripts/db-cluster.sh)";
+    node2_ = dytest::connect_node(2, "gbk", db_.name());
+    // Causal reads and writes: node 2 has every row node 1 committed before.
+    ASSERT_EQ(mysql_query(node2_, "set session wsrep_sync_wait = 15"), 0) << mysql_error(node2_);
+    host_journal_set_hook(&CommitConflicts::on_entry, this);
+  }
+  void TearDown() override {
+    host_journal_set_hook(nullptr, nullptr);
+    if (node2_ != nullptr) mysql_close(node2_);
+  }
+
+  // At the outermost commit: node 2 writes and commits; once node 1 has applied that write (a
+  // causal read there returns), the module's transaction has lost to it.
+  static void on_entry(const char* kind, int32_t argc, const char* const* argv, void* context) {
+    auto* self = static_cast<CommitConflicts*>(context);
+    if (self->cluster_.has_value() || std::string(kind) != "commit" || argc < 3 ||
+        std::string(argv[2]) != "1") {
+      return;
+    }
+    const std::string write = self->GetParam().write(self->live_);
+    EXPECT_EQ(mysql_query(self->node2_, write.c_str()), 0)
+        << write << ": " << mysql_error(self->node2_);
+    self->cluster_ = self->snapshot(self->node2_);
+    MYSQL* node1 = dytest::connect("gbk", self->db_.name());
+    EXPECT_EQ(mysql_query(node1, "set session wsrep_sync_wait = 1"), 0);
+    rows_of(node1, "select 1");
+    mysql_close(node1);
+  }
+
+  MYSQL* node2_ = nullptr;
+  std::optional<std::map<std::string, Rows>> cluster_;  // the tables as the cluster has them
+};
+
+const Transaction& transaction(const std::string& name) {
+  for (const Transaction& t : transactions()) {
+    if (name == t.name) return t;
+  }
+  throw std::invalid_argument(name);
+}
+
+TEST_P(CommitConflicts, TellTheFailureLeaveTheClusterAsItIsAndTheNextCallWorks) {
+  const Transaction& t = transaction(GetParam().transaction);
+  std::vector<std::string> outcome = t.act(*this);
+  std::vector<std::string> logged;
+  for (const dytest::Call& call : dytest::journal({"message", "log"})) {
+    if (call.kind == "message") {
+      outcome.push_back(call.args.at(1));
+      // Where the message carries the server's text, it is the commit's.
+      if (!call.args.at(2).empty()) {
+        EXPECT_THAT(call.args[2], testing::HasSubstr("Deadlock"));
+      }
+    } else if (call.args.at(3) == "00005" || call.args.at(3) == "00006") {
+      logged.push_back(call.args[3] + " " + call.args.at(4));
+    }
+  }
+  ASSERT_TRUE(cluster_.has_value()) << "no commit";
+  EXPECT_EQ(outcome, t.failure);
+  for (const std::string& entry : logged) EXPECT_NE(entry, "00005 rz") << "a deletion not done";
+  const auto after = snapshot();
+  for (const char* table : kTables) {
+    EXPECT_EQ(after.at(table), cluster_->at(table)) << "table " << dytest::utf8(table);
+  }
+
+  host_journal_set_hook(nullptr, nullptr);
+  outcome = t.act(*this);
+  for (const dytest::Call& call : dytest::journal({"message"})) outcome.push_back(call.args.at(1));
+  EXPECT_EQ(outcome, t.success);
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Paths, EveryWrite,
-    testing::Combine(
-        testing::Values(Transaction{"order_deletion", order, {"result 1"}, kOrderFails},
-                        Transaction{"master_row", add_master, {"result 1"}, {"result 0"}},
-                        Transaction{
-                            "first_category", add_first_category, {"result 1"}, {"result 2"}},
-                        Transaction{"category_add",
-                                    add_category,
-                                    {"001_043_00031"},
-                                    {"001_043_00030"},
-                                    {"001_043_00030", kTreeLost}},
-                        Transaction{"category_modify",
-                                    category_modify,
-                                    {"001_043_00033"},
-                                    {"001_043_00032"},
-                                    {"001_043_00032", kTreeLost}},
-                        Transaction{"category_deletion",
-                                    category_delete,
-                                    {"001_043_00041"},
-                                    kCategoryDeleteFails,
-                                    {"001_043_00042", kTreeLost}},
-                        Transaction{"configuration_add",
-                                    config_add,
-                                    {"001_043_00022"},
-                                    {"001_043_00021"},
-                                    {"001_043_00021", kListLost, kTreeLost}},
-                        Transaction{"configuration_modify",
-                                    config_modify,
-                                    {"001_043_00023"},
-                                    kConfigModifyFails,
-                                    {"001_043_00024", kListLost, kTreeLost}},
-                        Transaction{"configuration_deletion",
-                                    config_delete,
-                                    {"001_043_00014", "001_043_00016"},
-                                    kConfigDeleteFails,
-                                    {"001_043_00014", "001_043_00015", kListLost, kTreeLost}}),
-        testing::Values(Fault::error, Fault::lock_timeout, Fault::kill)),
-    [](const testing::TestParamInfo<std::tuple<Transaction, Fault>>& info) {
-      const Fault fault = std::get<1>(info.param);
-      return std::string(std::get<0>(info.param).name) + (fault == Fault::error          ? "_error"
-                                                          : fault == Fault::lock_timeout ? "_lock"
-                                                                                         : "_kill");
+    Paths, CommitConflicts,
+    testing::Values(
+        Conflict{"order_deletion",
+                 [](MYSQL*) {
+                   return std::string(
+                       "update jxc_zb set `类别`='分部' where `模块号`='043' and "
+                       "`订单号`='XS''1'");
+                 }},
+        Conflict{"category_add",
+                 [](MYSQL* live) {
+                   return "insert into personmanage_sort (`id`,`类别编号`,`类别名称`,`上级编号`,"
+                          "`分类项`,`修改编号`) values (" +
+                          inserted_id(live, "personmanage_sort") +
+                          ",'rzbl_9','分部','rzbl_3','日志类别','9')";
+                 }},
+        Conflict{"category_modify",
+                 [](MYSQL*) {
+                   return std::string(
+                       "update personmanage_sort set `类别备注`='分部' where `id`=2");
+                 }},
+        Conflict{
+            "category_deletion",
+            [](MYSQL*) { return std::string("update rz set `标题`='分部' where `编号`='L1'"); }},
+        Conflict{"configuration_add",
+                 [](MYSQL* live) {
+                   return "insert into pz (`id`,`配置项`,`内容`,`类别编号`,`模块号`) values (" +
+                          inserted_id(live, "pz") + ",'页脚','分部','pz_pzx_2','043')";
+                 }},
+        Conflict{"configuration_modify",
+                 [](MYSQL*) {
+                   return std::string("update pz set `备注`='分部' where `配置项`='打印机'");
+                 }},
+        Conflict{"configuration_deletion",
+                 [](MYSQL*) {
+                   return std::string("update pz set `备注`='分部' where `配置项`='份数'");
+                 }}),
+    [](const testing::TestParamInfo<Conflict>& info) {
+      return std::string(info.param.transaction);
     });
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace {
 
 class NestingTransactions : public testing::Test {
  protected:
-  void SetUp() override { database_.exec("create table w (v int) engine=InnoDB"); }
+  void SetUp() override { database_.exec("create table w (v int primary key) engine=InnoDB"); }
   void insert(int v) {
     ASSERT_TRUE(db::execute(c(), "insert into w values (" + std::to_string(v) + ")"));
   }
@@ -40,7 +40,7 @@ TEST_F(NestingTransactions, OuterRollbackUndoesEverythingCommittedInside) {
     insert(1);
     db::HostTransaction inner(c(), "w");
     insert(2);
-    inner.commit();
+    EXPECT_TRUE(inner.commit());
   }  // the outer one was never committed
   EXPECT_EQ(values(), "");
   const std::vector<std::string> kinds = {"begin", "commit", "rollback"};

@@ -78,7 +78,7 @@ TEST_F(DocumentNumber, BothQueriesAreLoggedInOrder) {
 }
 
 TEST_F(DocumentNumber, QuotesTheNamesAndThePrefix) {
-  database_.exec("create table `we``ird` (`n``o` varchar(100), key (`n``o`)) engine=InnoDB");
+  database_.exec("create table `we``ird` (`n``o` varchar(100) primary key) engine=InnoDB");
   database_.exec("insert into `we``ird` values ('O''K_" + today_ + "_041')");
   EXPECT_EQ(generate("we`ird", "n`o", "O'K"), "O'K_" + today_ + "_042");
 }

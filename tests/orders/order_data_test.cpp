@@ -20,8 +20,12 @@ using AddMasterFn = int32_t (*)(int32_t, const char*, const char*, const char*);
 class DeleteOrder : public testing::Test {
  protected:
   void SetUp() override {
-    database_.exec("create table `xs``zb` (`单号` varchar(100)) engine=InnoDB");
-    database_.exec("create table xs_mx (`主单号` varchar(100)) engine=InnoDB");
+    database_.exec(
+        "create table `xs``zb` (`id` int not null auto_increment primary key, `单号` varchar(100)) "
+        "engine=InnoDB");
+    database_.exec(
+        "create table xs_mx (`id` int not null auto_increment primary key, `主单号` varchar(100)) "
+        "engine=InnoDB");
     for (const char* table : {"jxc_dd_js", "jxc_dd_tp", "jxc_dd_wd"}) {
       database_.exec(std::string("insert into ") + table +
                      " (`模块号`,`单号`) values ('043','XS''1'),('043','XS''1'),"
@@ -30,8 +34,8 @@ class DeleteOrder : public testing::Test {
     database_.exec(
         "insert into jxc_zb (`模块号`,`订单号`) values ('043','XS''1'),('012','XS''1'),"
         "('043','XS2')");
-    database_.exec("insert into `xs``zb` values ('XS''1'),('XS2')");
-    database_.exec("insert into xs_mx values ('XS''1'),('XS''1'),('XS2')");
+    database_.exec("insert into `xs``zb` (`单号`) values ('XS''1'),('XS2')");
+    database_.exec("insert into xs_mx (`主单号`) values ('XS''1'),('XS''1'),('XS2')");
     dytest::clear_journal();
   }
   bool remove(const char* order) {

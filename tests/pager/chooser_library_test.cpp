@@ -57,7 +57,11 @@ TEST_F(ChooserLibrary, FillsOnePageInTheSchemesColumnsWithIdsAndUntickedBoxes) {
   EXPECT_EQ(fill("9001", "select * from rz order by `id`", 1, 2), 3);
   EXPECT_EQ(columns(list_), (std::vector<std::string>{"类别编号", "标题", "备注"}));
   EXPECT_EQ(list_rows(list_), (std::vector<std::string>{"c|丙|", "d|丁|"}));
-  EXPECT_EQ(list_values(list_), (std::vector<intptr_t>{3, 4}));
+  std::vector<intptr_t> third_and_fourth;
+  for (const auto& row : db_.rows("select `id` from rz order by `id` limit 2, 2")) {
+    third_and_fourth.push_back(std::stoi(row[0]));
+  }
+  EXPECT_EQ(list_values(list_), third_and_fourth);
   for (int32_t row : {0, 1}) {
     EXPECT_EQ(winshim_send_message(list_, LVM_GETITEMSTATE, static_cast<uintptr_t>(row),
                                    LVIS_STATEIMAGEMASK),

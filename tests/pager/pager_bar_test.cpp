@@ -98,8 +98,13 @@ TEST_F(PagerBar, ThreePagesAreMovedThroughPageByPage) {
                       {"1/3", "20/45", pages, "1", false, false, true, true, 20},
                       {"3/3", "5/45", pages, "3", true, true, false, false, 5},
                   }));
-  std::string statement = "select * from `rz` where `id`=1";
-  for (int id = 2; id <= 45; ++id) statement += " or`id`=" + std::to_string(id);
+  // The ids as the server gave them (on a cluster they step by its size).
+  std::string statement = "select * from `rz` where ";
+  const char* before = "`id`=";
+  for (const auto& row : db_.rows("select `id` from rz order by `id`")) {
+    statement += before + row[0];
+    before = " or`id`=";
+  }
   statement += " ";
   const auto fill = [&](const char* page) {
     return "fill 9001 1 " + std::string(page) + " " + statement;

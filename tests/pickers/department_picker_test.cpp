@@ -83,7 +83,11 @@ TEST_F(DepartmentPicker, AClassificationOfThreePartsIsUsedWhole) {
       "insert into personmanage_sort (`类别编号`,`类别名称`,`上级编号`,`分类项`) values "
       "('x_1','甲','0','部门,a,b'),('x_2','乙','0','部门,a,b')");
   const std::string result = choose(c(), "部门,a,b", "选择部门", [&](const Window& w) {
-    EXPECT_EQ(w.tree(kTree), (Lines{"甲=19", "乙=20"}));
+    const auto id = [&](const char* number) {
+      return database_.scalar(std::string("select `id` from personmanage_sort where `类别编号`='") +
+                              number + "'");
+    };
+    EXPECT_EQ(w.tree(kTree), (Lines{"甲=" + id("x_1"), "乙=" + id("x_2")}));
     w.click("超级按钮_确定");
   });
   EXPECT_EQ(result, "x_2,乙");

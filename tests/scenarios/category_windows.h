@@ -204,9 +204,9 @@ inline std::vector<WindowScenario> category_window_scenarios() {
        kCategoryRows,
        {"rzbl_1|工作日志|0|1", "rzbl_2|会议记录|rzbl_1|101", "rzbl_3|周会|rzbl_2|10101"}},
       {"deleting a branch with records lists them in the deletion window and deletes them",
-       data + std::vector<std::string>{"insert into rz (`标题`,`类别编号`) values "
-                                       "('周会纪要','rzbl_3'),('会议通知','rzbl_2'),"
-                                       "('出差一','rzbl_4')"},
+       data + std::vector<std::string>{"insert into rz (`id`,`标题`,`类别编号`) values "
+                                       "(1,'周会纪要','rzbl_3'),(2,'会议通知','rzbl_2'),"
+                                       "(3,'出差一','rzbl_4')"},
        {},
        Export::category_settings,
        args,

@@ -18,9 +18,30 @@
 namespace dytest {
 namespace {
 
+std::string cluster_dir() {
+  const char* dir = std::getenv("DUOYONG_TEST_CLUSTER_DIR");
+  return dir != nullptr ? dir : "";
+}
+
+// The folder of the server the suite runs on: node 1 of the cluster when there is one.
 std::string server_dir() {
+  if (on_cluster()) return cluster_dir() + "/node1";
   const char* dir = std::getenv("DUOYONG_TEST_SERVER_DIR");
   return dir != nullptr && *dir != '\0' ? dir : DUOYONG_DEFAULT_SERVER_DIR;
+}
+
+MYSQL* connect_to(const std::string& socket, const std::string& charset,
+                  const std::string& database) {
+  MYSQL* mysql = mysql_init(nullptr);
+  mysql_optionsv(mysql, MYSQL_SET_CHARSET_NAME, charset.c_str());
+  if (mysql_real_connect(mysql, nullptr, "root", nullptr,
+                         database.empty() ? nullptr : database.c_str(), 0, socket.c_str(),
+                         CLIENT_MULTI_STATEMENTS) == nullptr) {
+    const std::string error = mysql_error(mysql);
+    mysql_close(mysql);
+    throw std::runtime_error("cannot connect to the test server: " + error);
+  }
+  return mysql;
 }
 
 void check(MYSQL* mysql, const std::string& sql) {
@@ -35,8 +56,12 @@ void check(MYSQL* mysql, const std::string& sql) {
 
 }  // namespace
 
+bool on_cluster() { return !cluster_dir().empty(); }
+
 std::string server_socket() {
   static const std::string socket = [] {
+    // The cluster is started by whoever runs the suite on it (scripts/db-cluster.sh).
+    if (on_cluster()) return node_socket(1);
     const std::string dir = server_dir();
     const std::string command =
         std::string(DUOYONG_SOURCE_DIR) + "/scripts/db-server.sh start '" + dir + "' >/dev/null";
@@ -46,17 +71,16 @@ std::string server_socket() {
   return socket;
 }
 
+std::string node_socket(int node) {
+  return cluster_dir() + "/node" + std::to_string(node) + "/mysqld.sock";
+}
+
 MYSQL* connect(const std::string& charset, const std::string& database) {
-  MYSQL* mysql = mysql_init(nullptr);
-  mysql_optionsv(mysql, MYSQL_SET_CHARSET_NAME, charset.c_str());
-  if (mysql_real_connect(mysql, nullptr, "root", nullptr,
-                         database.empty() ? nullptr : database.c_str(), 0, server_socket().c_str(),
-                         CLIENT_MULTI_STATEMENTS) == nullptr) {
-    const std::string error = mysql_error(mysql);
-    mysql_close(mysql);
-    throw std::runtime_error("cannot connect to the test server: " + error);
-  }
-  return mysql;
+  return connect_to(server_socket(), charset, database);
+}
+
+MYSQL* connect_node(int node, const std::string& charset, const std::string& database) {
+  return connect_to(node_socket(node), charset, database);
 }
 
 void run_sql_file(MYSQL* mysql, const std::string& path) {

@@ -10,11 +10,21 @@
 
 namespace dytest {
 
-// The private server's socket; starts the server when it is not running yet.
+// True when the suite runs on the test cluster (DUOYONG_TEST_CLUSTER_DIR names the folder of
+// scripts/db-cluster.sh, which must be running); every test database then lives on node 1.
+bool on_cluster();
+
+// The private server's socket (node 1's on the cluster); starts the private server when it is
+// not running yet.
 std::string server_socket();
+
+// The socket of node 1, 2 or 3 of the test cluster.
+std::string node_socket(int node);
 
 // A new client connection on the private server with the given character set.
 MYSQL* connect(const std::string& charset, const std::string& database = "");
+// The same on another node of the test cluster.
+MYSQL* connect_node(int node, const std::string& charset, const std::string& database = "");
 
 class TestDatabase {
  public:

@@ -2,7 +2,7 @@
 // transaction on personmanage_sort. The dialog stays open either way.
 #include <string>
 
-#include "category_ui/category_exists.h"
+#include "category/category_exists.h"
 #include "category_ui/category_number.h"
 #include "category_ui/category_state.h"
 #include "category_ui/edit_handlers.h"
@@ -48,7 +48,7 @@ void 添加(ui::Form& 窗口, const 输入& in) {
       .lit("','")
       .q(in.名称)
       .lit("','")
-      .q(frame::状态().全局_类别记录.类别编号)
+      .q(设置状态().全局_类别记录.类别编号)
       .lit("','")
       .q(in.备注)
       .lit("','")
@@ -79,7 +79,7 @@ void 添加(ui::Form& 窗口, const 输入& in) {
 void 修改(ui::Form& 窗口, const 输入& in) {
   const int32_t connection = 当前连接();
   const int32_t id = 设置状态().全局_类别id;
-  if (!子程序_类别是否存在(id)) {
+  if (!category::子程序_类别是否存在(当前连接(), 当前员工(), id)) {
     host::外部接口_信息框(connection, "001_043_00034", "");
     return;
   }

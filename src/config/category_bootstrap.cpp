@@ -1,14 +1,14 @@
 // 子程序_补建配置类别: the configuration classification gets its first category on first use.
+#include "config/config_session.h"
 #include "config/manager_routines.h"
 #include "db/query.h"
 #include "db/statement_log.h"
-#include "frame/module_state.h"
 #include "host/korlan.h"
 
 namespace config {
 
 bool 子程序_补建配置类别() {
-  const int32_t c = frame::状态().全局_Mysql句柄;
+  const int32_t c = 会话().全局_Mysql句柄;
   {
     db::QueryResult r = db::query(c, "select * from personmanage_sort where `分类项`='pz_pzx'");
     if (r.outcome == db::Outcome::failed) {

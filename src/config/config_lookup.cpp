@@ -2,8 +2,8 @@
 
 #include "db/query.h"
 #include "db/sql.h"
-#include "frame/module_state.h"
 #include "host/korlan.h"
+#include "state/module_state.h"
 
 namespace config {
 namespace {
@@ -29,7 +29,7 @@ std::string 外部接口_取配置(int32_t 参数_句柄, const std::string& 参
   }
   if (参数_配置项.empty()) {
     // The host addresses this message through the module's connection, not the caller's.
-    host::外部接口_信息框(frame::状态().全局_Mysql句柄, "001_043_00008", "");
+    host::外部接口_信息框(module_state::状态().全局_Mysql句柄, "001_043_00008", "");
     return {};
   }
 

@@ -1,9 +1,9 @@
 // 确定 of 窗口_配置项编辑: one 配置项 per 模块号, stamped with the editor and the server's time.
+#include "config/config_session.h"
 #include "config/item_dialog.h"
 #include "db/query.h"
 #include "db/sql.h"
 #include "db/statement_log.h"
-#include "frame/module_state.h"
 #include "host/korlan.h"
 
 namespace config {
@@ -26,7 +26,7 @@ void refuse_name(ui::Form& window, int32_t c, const Fields& f) {
 }
 
 void add(ui::Form& window, const Fields& f, const std::string& now) {
-  frame::模块状态& state = frame::状态();
+  配置会话& state = 会话();
   const int32_t c = state.全局_Mysql句柄;
   db::Sql test(c);
   test.lit("select * from pz where `配置项`='")
@@ -80,7 +80,7 @@ void add(ui::Form& window, const Fields& f, const std::string& now) {
 }
 
 void modify(ui::Form& window, const Fields& f, const std::string& now) {
-  const frame::模块状态& state = frame::状态();
+  const 配置会话& state = 会话();
   const int32_t c = state.全局_Mysql句柄;
   db::Sql test(c);
   test.lit("select * from pz where `配置项`='")
@@ -124,7 +124,7 @@ void modify(ui::Form& window, const Fields& f, const std::string& now) {
 }  // namespace
 
 void 子程序_保存配置项(ui::Form& 窗口) {
-  const int32_t c = frame::状态().全局_Mysql句柄;
+  const int32_t c = 会话().全局_Mysql句柄;
   const Fields f = fields_of(窗口);
   if (f.name.empty()) {
     窗口.focus("编辑框_配置项名称");
@@ -141,7 +141,7 @@ void 子程序_保存配置项(ui::Form& 窗口) {
     host::外部接口_信息框(c, "001_043_00019", "");
     return;
   }
-  switch (frame::状态().全局_配置编辑方式) {
+  switch (会话().全局_配置编辑方式) {
     case 1:
       add(窗口, f, now);
       break;

@@ -112,6 +112,9 @@ void register_groups() {
   add<HostGroup>(kHost, "CategoryWindows", category_window_group);
   add<HostGroup>(kHost, "PersonnelAndDepartmentPickers", picker_window_group);
   add<HostGroup>(kHost, "ConfigurationWindows", config_window_group);
+  // Last: the client library it brings into the process stays there (the module keeps the
+  // client library it finds until the process ends), and the groups before it use libmariadb.dll.
+  add<HostGroup>(kHost, "BackslashModeWithAnyClientLibrary", client_probe_group);
 }
 
 }  // namespace

@@ -96,6 +96,7 @@ void register_groups() {
   add<Group>(kAlone, "ExportTable", export_table_group);
   add<Group>(kAlone, "CallingConvention", calling_convention_group);
   add<Group>(kAlone, "DescriptiveAndReturnedTexts", descriptive_texts_group);
+  add<Group>(kAlone, "VersionResource", version_resource_group);
   add<Group>(kAlone, "FixedListsAndTransferTexts", fixed_texts_group);
   add<Group>(kAlone, "TreeExportArgumentErrors", tree_argument_group);
   add<Group>(kAlone, "MissingHostAndClientLibraries", missing_libraries_group);

@@ -1,5 +1,8 @@
-// Values and names quoted for a connection go through the server unchanged.
-// Input: one selector byte (charset, value or name, backslash mode), then the text.
+// Values and names quoted for a connection go through the server unchanged, and a value quoted
+// under the wrong belief of the backslash mode still selects only itself.
+// Input: one selector byte, then the text. Selector bits: 0, 1 and 6 the character set; 2 a name
+// (else a value); 3 the session in NO_BACKSLASH_ESCAPES; 4 a value quoted believing the other
+// backslash mode than the server's.
 #include <iconv.h>
 #include <mysql.h>
 #include <winshim.h>
@@ -14,7 +17,17 @@
 
 namespace {
 
-constexpr const char* kCharsets[] = {"gbk", "utf8mb4", "latin1"};
+struct CharsetCase {
+  const char* name;
+  const char* iconv;  // glibc's name, for telling valid texts
+  bool on_server;     // MariaDB 10.11 has no gb18030: only the module's side is checked there
+};
+constexpr CharsetCase kCharsets[] = {
+    {"gbk", "GBK", true},          {"utf8mb4", "UTF-8", true},  {"latin1", "ISO-8859-1", true},
+    {"big5", "BIG5", true},        {"sjis", "SHIFT_JIS", true}, {"cp932", "CP932", true},
+    {"gb18030", "GB18030", false},
+};
+constexpr unsigned kCharsetCount = sizeof kCharsets / sizeof kCharsets[0];
 constexpr unsigned kInvalidString = 1300;
 constexpr unsigned kTruncatedWrongValue = 1366;
 constexpr unsigned kCannotConvert = 3854;
@@ -63,8 +76,8 @@ Connection open(const char* charset, bool no_backslash_escapes) {
   c.handle = winshim_register_connection(c.mysql);
   // The quoting must see what the server was told, or every result below means nothing.
   const db::Quoting q = db::quoting_of(c.handle);
-  if (q.backslash_escapes == no_backslash_escapes ||
-      (q.charset == db::Charset::gbk) != (std::string_view(charset) == "gbk")) {
+  if (q.backslash_escapes == no_backslash_escapes || q.charset != db::charset_named(charset) ||
+      q.charset_name != charset) {
     std::fprintf(stderr, "setup: quoting_of does not follow the %s connection\n", charset);
     std::exit(2);
   }
@@ -72,16 +85,15 @@ Connection open(const char* charset, bool no_backslash_escapes) {
 }
 
 const Connection& connection(unsigned charset, bool no_backslash_escapes) {
-  static Connection all[3][2];
+  static Connection all[kCharsetCount][2];
   Connection& c = all[charset][no_backslash_escapes ? 1 : 0];
-  if (c.mysql == nullptr) c = open(kCharsets[charset], no_backslash_escapes);
+  if (c.mysql == nullptr) c = open(kCharsets[charset].name, no_backslash_escapes);
   return c;
 }
 
 // The text in UTF-8 (glibc's view of the bytes), or false when it is invalid in the charset.
-bool to_utf8(const char* charset, std::string_view text, std::string& out) {
-  const std::string_view cs(charset);
-  iconv_t cd = iconv_open("UTF-8", cs == "gbk" ? "GBK" : cs == "latin1" ? "ISO-8859-1" : "UTF-8");
+bool to_utf8(const CharsetCase& charset, std::string_view text, std::string& out) {
+  iconv_t cd = iconv_open("UTF-8", charset.iconv);
   if (cd == reinterpret_cast<iconv_t>(-1)) return false;
   std::string in(text);
   out.assign(text.size() * 4 + 4, '\0');
@@ -161,57 +173,152 @@ bool read_back(MYSQL* mysql, bool name, std::string& out, std::string& detail) {
   return ok;
 }
 
-// MariaDB cuts a name short after a GBK character whose second byte is "`": the server's
-// limit, not the quoting's.
-bool gbk_pair_ends_in_backtick(std::string_view name) {
-  for (std::size_t i = 0; i + 1 < name.size(); ++i) {
-    const auto a = static_cast<unsigned char>(name[i]);
-    if (a >= 0x81 && a <= 0xFE) {
-      if (name[i + 1] == '`') return true;
-      ++i;
-    }
+// MariaDB cuts a name short after a multi-byte character whose second byte is "`": the
+// server's limit, not the quoting's.
+bool pair_ends_in_backtick(db::Charset charset, std::string_view name) {
+  for (std::size_t i = 0; i < name.size();) {
+    const std::size_t n = db::char_length(charset, name, i);
+    if (n > 1 && name[i + n - 1] == '`') return true;
+    i += n;
   }
   return false;
 }
 
+std::string hex_literal(const char* charset, std::string_view t) {
+  std::string out = std::string("_") + charset + " X'";
+  for (unsigned char ch : t) {
+    out.push_back("0123456789ABCDEF"[ch >> 4]);
+    out.push_back("0123456789ABCDEF"[ch & 15]);
+  }
+  return out + "'";
+}
+
+// The one value of a query of one row, "" when it fails.
+std::string server_value(MYSQL* mysql, const std::string& sql) {
+  if (mysql_real_query(mysql, sql.data(), sql.size()) != 0) return {};
+  MYSQL_RES* r = mysql_store_result(mysql);
+  MYSQL_ROW row = r != nullptr ? mysql_fetch_row(r) : nullptr;
+  std::string value = row != nullptr && row[0] != nullptr ? row[0] : "";
+  if (r != nullptr) mysql_free_result(r);
+  return value;
+}
+
+// True when the server takes the bytes as characters of the set.
+bool server_takes(MYSQL* mysql, const char* charset, std::string_view t) {
+  return server_value(
+             mysql, "select 1 from dual where " + hex_literal(charset, t) + " is not null") == "1";
+}
+
+// True when the server converts both byte strings of the set to the same Unicode text.
+bool same_characters(MYSQL* mysql, const char* charset, std::string_view a, std::string_view b) {
+  const auto unicode = [&](std::string_view t) {
+    return "cast(convert(" + hex_literal(charset, t) + " using utf8mb4) as binary)";
+  };
+  return server_value(mysql, "select " + unicode(a) + " = " + unicode(b)) == "1";
+}
+
+// What the server reads from a value quoted believing backslash escapes are on while they are
+// off: every backslash of its own doubled, nothing else changed.
+std::string backslashes_doubled(db::Charset charset, std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t n = db::char_length(charset, text, i);
+    if (n == 1 && text[i] == '\\') out.push_back('\\');
+    out.append(text.substr(i, n));
+    i += n;
+  }
+  return out;
+}
+
+// How many inputs each check judged, per character set, printed when the run ends
+// (scripts/fuzz.sh shows the line).
+struct Judged {
+  unsigned long names = 0, refused = 0, values = 0, flipped = 0;
+};
+Judged g_judged[kCharsetCount];
+
+void print_judged() {
+  std::string line = "judged:";
+  for (unsigned i = 0; i < kCharsetCount; ++i) {
+    const Judged& j = g_judged[i];
+    line += " " + std::string(kCharsets[i].name) + " " + std::to_string(j.names) + "n/" +
+            std::to_string(j.refused) + "r/" + std::to_string(j.values) + "v/" +
+            std::to_string(j.flipped) + "f";
+  }
+  std::fprintf(stderr, "%s\n", line.c_str());
+}
+
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  std::atexit(print_judged);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (size < 1) return 0;
   const unsigned selector = data[0];
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
   if (text.find('\0') != std::string_view::npos) return -1;
-  const unsigned cs = (selector & 3) % 3;
+  const unsigned cs = ((selector & 3) | ((selector >> 4) & 4)) % kCharsetCount;
   const bool name = (selector & 4) != 0;
   const bool nbe = (selector & 8) != 0;
-  const char* charset = kCharsets[cs];
-  const bool multi_byte = cs != 2;
+  const bool flipped = !name && (selector & 16) != 0;
+  const CharsetCase& charset = kCharsets[cs];
+  const db::Charset set = db::charset_named(charset.name);
+  const bool multi_byte = set != db::Charset::single_byte;
   std::string utf8;
+  const bool valid = to_utf8(charset, text, utf8);
+
+  if (name) {
+    const db::Quoting q{set, !nbe, charset.name};
+    // A name is refused only when its bytes are not characters of the set.
+    // The judge is the server where it has the set (an introduced hex literal of bytes that are
+    // no characters of it fails), glibc's iconv otherwise.
+    if (db::子程序_名称转义(text, q).empty()) {
+      const bool server_valid =
+          charset.on_server && server_takes(connection(cs, nbe).mysql, charset.name, text);
+      if (charset.on_server ? server_valid : valid) {
+        finding("a valid name was refused", charset.name, nbe, text, "", "");
+      }
+      ++g_judged[cs].refused;
+      return -1;
+    }
+  }
+  if (!charset.on_server) {
+    // Without the set on the server, a name is judged by whether it was refused alone.
+    if (name) ++g_judged[cs].names;
+    return -1;
+  }
   // The server's verdict on invalid bytes is checked below; this skips the plain cases early.
-  if (!to_utf8(charset, text, utf8) && multi_byte) return -1;
+  if (!valid && multi_byte) return -1;
   // MariaDB's latin1 is cp1252: 0x80-0x9F are mostly 3 bytes in UTF-8, not 2 as in iconv's.
   std::size_t name_bytes = utf8.size();
   if (!multi_byte) {
     for (unsigned char b : text) name_bytes += b >= 0x80 && b <= 0x9F ? 1 : 0;
   }
   if (name && name_bytes > kNameBytes) return -1;
-  if (name && cs == 0 && gbk_pair_ends_in_backtick(text)) return -1;
+  if (name && pair_ends_in_backtick(set, text)) return -1;
 
   const Connection& c = connection(cs, nbe);
-  const db::Quoting q = db::quoting_of(c.handle);
-  const std::string sql = name ? "select 1 as " + db::子程序_名称转义(text, q)
-                               : "select '" + db::子程序_SQL转义(text, q) + "'";
+  db::Quoting q = db::quoting_of(c.handle);
+  if (flipped) q.backslash_escapes = !q.backslash_escapes;
+  const std::string sql =
+      name ? "select 1 as " + db::子程序_名称转义(text, q) : "select " + db::value_literal(text, q);
   if (mysql_real_query(c.mysql, sql.data(), sql.size()) != 0) {
     const unsigned code = mysql_errno(c.mysql);
     const std::string error = std::to_string(code) + ": " + mysql_error(c.mysql);
     // A name the server refuses (too long, empty, trailing space ...) is no parse failure.
     if (name && code != kParseError && code < 2000) return -1;
-    finding("the statement failed", charset, nbe, text, sql, error);
+    // A hex literal with an introducer is checked for its character set at once: the server's
+    // verdict on bytes that are no characters of it.
+    if (!name && code == kInvalidString && !db::valid_text(set, text)) return -1;
+    finding("the statement failed", charset.name, nbe, text, sql, error);
   }
   std::string back;
   std::string detail;
   if (!read_back(c.mysql, name, back, detail)) {
-    finding("unexpected result", charset, nbe, text, sql, detail);
+    finding("unexpected result", charset.name, nbe, text, sql, detail);
   }
   bool warned = false;
   const bool only_conversion = only_conversion_warnings(c.mysql, warned);
@@ -219,8 +326,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (warned && multi_byte && only_conversion) return -1;
   // Names are shortened or stripped by the server with a warning: only unwarned ones compare.
   if (name && warned) return -1;
-  if (back != text) {
-    finding("the value read back differs", charset, nbe, text, sql,
+  // A name is kept by the server as characters: codes of one character in the set (cp932's NEC
+  // and IBM duplicates, sjis's two reverse solidi) come back in one form, so names compare as
+  // the server's characters.
+  if (name && multi_byte && back != text && same_characters(c.mysql, charset.name, back, text)) {
+    ++g_judged[cs].names;
+    return 0;
+  }
+  // Believing escapes on while they are off may only leave backslashes doubled.
+  const std::string expected = flipped && nbe ? backslashes_doubled(set, text) : std::string(text);
+  Judged& judged = g_judged[cs];
+  ++(name ? judged.names : flipped ? judged.flipped : judged.values);
+  if (back != expected) {
+    finding(flipped ? "the value read back differs (belief of the backslash mode flipped)"
+                    : "the value read back differs",
+            charset.name, nbe, text, sql,
             "read back (" + std::to_string(back.size()) + " of " + std::to_string(text.size()) +
                 " bytes): " + back);
   }

@@ -28,6 +28,8 @@ struct MysqlClient {
   // the library lacks it. The quote variant (MySQL 5.7 and later) never fails.
   unsigned long(STDCALL* real_escape_string)(MYSQL*, char*, const char*, unsigned long);
   unsigned long(STDCALL* real_escape_string_quote)(MYSQL*, char*, const char*, unsigned long, char);
+  // The server's id of the connection's session; a reconnect by the client library changes it.
+  unsigned long(STDCALL* thread_id)(MYSQL*);
 };
 
 // nullptr when no client library is available (reported once by the platform).

@@ -45,6 +45,10 @@ for t in "${targets[@]}"; do
   found=$(find "$findings" -type f | wc -l)
   printf '%-20s executions %-10s exec/s %-8s coverage %-6s features %-6s findings %s\n' \
     "$t" "${execs:-?}" "${rate:-?}" "${cov:-?}" "${ft:-?}" "$found"
+  # Targets that say how many inputs each of their checks judged (names, refused names,
+  # values, values under the other belief of the backslash mode, per character set).
+  judged=$(sed -n 's/^judged: //p' "$log" | tail -1)
+  [ -z "$judged" ] || printf '%-20s judged %s\n' "" "$judged"
   if [ "$rc" != 0 ] || [ "$found" != 0 ]; then
     failed=1
     grep -A4 -E 'FINDING|ERROR: (AddressSanitizer|libFuzzer|UndefinedBehavior)|runtime error' "$log" \

@@ -25,8 +25,9 @@ struct Shape {
   int level2() const { return (total - top()) / 3; }
   int level3() const { return (total - top() - level2()) / 2; }
   int level4() const { return total - top() - level2() - level3(); }
-  // What a full load may send: the top level, one per top-level category, one per second level.
-  int full_load_budget() const { return 1 + top() + level2(); }
+  // The most a full load may send, whatever the size: the top two levels with whether each
+  // second-level category has children.
+  int full_load_budget() const { return 3; }
 };
 
 inline constexpr Shape kSmall{"部门1000", 1000};
@@ -47,6 +48,7 @@ class Fixture {
 
   int32_t handle() const { return db_.handle(); }
   MYSQL* mysql() const { return db_.mysql(); }
+  const std::string& database() const { return db_.name(); }
 
   dytest::ReadTreeFn read_tree;
   BranchFn branch;

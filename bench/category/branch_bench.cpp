@@ -4,70 +4,13 @@
 #include <mysql.h>
 
 #include <string>
-#include <unordered_set>
-#include <vector>
 
 #include "bench_fixture.h"
+#include "raw_sequences.h"
 #include "recorders.h"
 
 namespace catbench {
 namespace {
-
-std::string children_sql(const Fixture& f, const std::string& parent) {
-  return "select * from `personmanage_sort` where `分类项`='" + f.escaped(kBranchClassification) +
-         "' and `上级编号`='" + f.escaped(parent) + "'";
-}
-
-// The numbers of the rows, in the server's order.
-std::vector<std::string> children_directly(const Fixture& f, const std::string& parent) {
-  Stored r(f.mysql(), children_sql(f, parent));
-  const int column = r.column("类别编号");
-  std::vector<std::string> numbers;
-  while (MYSQL_ROW row = mysql_fetch_row(r.get())) {
-    numbers.emplace_back(row[column], mysql_fetch_lengths(r.get())[column]);
-  }
-  return numbers;
-}
-
-// The walk of the module: the descent along last children, then level by level, each number
-// once.
-std::string branch_directly(const Fixture& f, const std::string& start_number) {
-  std::string start;
-  {
-    Stored r(f.mysql(), "select * from `personmanage_sort` where `分类项`='" +
-                            f.escaped(kBranchClassification) + "' and `类别编号`='" +
-                            f.escaped(start_number) + "'");
-    const int column = r.column("类别编号");
-    if (MYSQL_ROW row = mysql_fetch_row(r.get())) {
-      start.assign(row[column], mysql_fetch_lengths(r.get())[column]);
-    }
-  }
-  if (start.empty()) return {};
-  std::unordered_set<std::string> met{start}, walked{start};
-  std::vector<std::string> list;
-  for (std::string parent = start; !parent.empty();) {
-    const std::vector<std::string> children = children_directly(f, parent);
-    parent = children.empty() ? std::string() : children.back();
-    for (const auto& n : children) {
-      if (!n.empty() && met.insert(n).second) list.push_back(n);
-    }
-    if (!parent.empty() && !walked.insert(parent).second) break;
-  }
-  std::vector<std::string> level = list;
-  while (!level.empty()) {
-    std::vector<std::string> found;
-    for (const auto& parent : level) {
-      for (const auto& n : children_directly(f, parent)) {
-        if (!n.empty() && met.insert(n).second) found.push_back(n);
-      }
-    }
-    list.insert(list.end(), found.begin(), found.end());
-    level = std::move(found);
-  }
-  std::string joined = start + ",";
-  for (const auto& n : list) joined += n + ",";
-  return joined;
-}
 
 long entries(const std::string& joined) {
   long n = 0;
@@ -84,7 +27,7 @@ void branch_module(benchmark::State& state) {
   for (auto _ : state) call();
   state.counters["statements"] = static_cast<double>(f.statements_during(call));
   state.counters["numbers"] = static_cast<double>(entries(result));
-  if (result != branch_directly(f, kBranchStart)) {
+  if (result != dybench::old_branch(f.mysql(), kBranchStart, kBranchClassification)) {
     state.SkipWithError("the module and the baseline list different numbers");
   }
   dytest::clear_journal();
@@ -93,7 +36,7 @@ void branch_module(benchmark::State& state) {
 void branch_baseline(benchmark::State& state) {
   Fixture& f = Fixture::get();
   std::string result;
-  auto call = [&] { result = branch_directly(f, kBranchStart); };
+  auto call = [&] { result = dybench::old_branch(f.mysql(), kBranchStart, kBranchClassification); };
   for (auto _ : state) call();
   state.counters["statements"] = static_cast<double>(f.statements_during(call));
   state.counters["numbers"] = static_cast<double>(entries(result));

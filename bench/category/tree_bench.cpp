@@ -1,5 +1,5 @@
 // 外部接口_读类别到树: a full load of 1,000 and of 10,000 categories, and one expansion, each next
-// to the same statements sent straight through libmariadb.
+// to the module's own statement sent straight through libmariadb.
 #include <benchmark/benchmark.h>
 #include <mysql.h>
 #include <winshim.h>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench_fixture.h"
+#include "raw_sequences.h"
 #include "recorders.h"
 
 namespace catbench {
@@ -72,71 +73,6 @@ Targets second_level_targets(int32_t tree) {
   return t;
 }
 
-// --- the same statements, sent by hand ---
-
-struct Columns {
-  int id, number, name, icon;
-  explicit Columns(const Stored& r)
-      : id(r.column("id")),
-        number(r.column("类别编号")),
-        name(r.column("类别名称")),
-        icon(r.column("图标索引")) {}
-};
-
-bool loadable(MYSQL_ROW row, const unsigned long* len, const Columns& c) {
-  return row[c.id] != nullptr && std::atoi(row[c.id]) > 0 && len[c.number] > 0 && len[c.name] > 0;
-}
-
-std::string children_sql(const Fixture& f, const std::string& parent, const std::string& F) {
-  return "select * from `personmanage_sort` where `上级编号`='" + f.escaped(parent) +
-         "' and `分类项`='" + F + "' order by `id`";
-}
-
-long count_directly(const Fixture& f, const std::string& parent, const std::string& F) {
-  Stored r(f.mysql(), "select count(*) from `personmanage_sort` where `上级编号`='" +
-                          f.escaped(parent) + "' and `分类项`='" + F + "'");
-  MYSQL_ROW row = mysql_fetch_row(r.get());
-  return row != nullptr && row[0] != nullptr ? std::atol(row[0]) : 0;
-}
-
-// The children of a number with a count each; returns how many rows were loadable.
-long children_directly(const Fixture& f, const std::string& parent, const std::string& F) {
-  Stored r(f.mysql(), children_sql(f, parent, F));
-  const Columns c(r);
-  long loaded = 0;
-  while (MYSQL_ROW row = mysql_fetch_row(r.get())) {
-    const unsigned long* len = mysql_fetch_lengths(r.get());
-    if (!loadable(row, len, c)) continue;
-    benchmark::DoNotOptimize(std::atoi(row[c.icon]));
-    ++loaded;
-    benchmark::DoNotOptimize(count_directly(f, std::string(row[c.number], len[c.number]), F));
-  }
-  return loaded;
-}
-
-void full_load_directly(const Fixture& f, const std::string& F) {
-  Stored top(f.mysql(), children_sql(f, "0", F));
-  const Columns c(top);
-  while (MYSQL_ROW row = mysql_fetch_row(top.get())) {
-    const unsigned long* len = mysql_fetch_lengths(top.get());
-    if (!loadable(row, len, c)) continue;
-    benchmark::DoNotOptimize(std::atoi(row[c.icon]));
-    children_directly(f, std::string(row[c.number], len[c.number]), F);
-  }
-}
-
-void expand_directly(const Fixture& f, int id, const std::string& F) {
-  std::string number;
-  {
-    Stored r(f.mysql(), "select * from `personmanage_sort` where `id`=" + std::to_string(id));
-    const int column = r.column("类别编号");
-    MYSQL_ROW row = mysql_fetch_row(r.get());
-    if (row == nullptr) return;
-    number.assign(row[column], mysql_fetch_lengths(r.get())[column]);
-  }
-  children_directly(f, number, F);
-}
-
 // --- the benchmarks ---
 
 void full_load_module(benchmark::State& state, const Shape& shape) {
@@ -147,16 +83,15 @@ void full_load_module(benchmark::State& state, const Shape& shape) {
   state.counters["statements"] = static_cast<double>(f.statements_during(load));
   state.counters["budget"] = shape.full_load_budget();
   state.counters["items"] = static_cast<double>(tree.items());
-  if (state.counters["statements"] != state.counters["budget"]) {
-    state.SkipWithError("the full load sent more or fewer statements than its budget");
+  if (state.counters["statements"] > state.counters["budget"]) {
+    state.SkipWithError("the full load sent more statements than its budget");
   }
   dytest::clear_journal();
 }
 
 void full_load_baseline(benchmark::State& state, const Shape& shape) {
   Fixture& f = Fixture::get();
-  const std::string F = f.escaped(shape.classification);
-  auto load = [&] { full_load_directly(f, F); };
+  auto load = [&] { dybench::fewest_full_load(f.mysql(), shape.classification); };
   for (auto _ : state) load();
   state.counters["statements"] = static_cast<double>(f.statements_during(load));
 }
@@ -176,13 +111,16 @@ void expansion_module(benchmark::State& state, bool last) {
   const long before = tree.items();
   for (auto _ : state) expand();
   const long statements = f.statements_during(expand);
-  // The id lookup, the children statement and one count a child.
-  const long budget = 2 + children_at(tree.handle(), index);
+  // The most an expansion may send, whatever the number of children: the id lookup, the
+  // children and whether each has children.
+  const long budget = 2;
   state.counters["index"] = index;
   state.counters["statements"] = static_cast<double>(statements);
   state.counters["budget"] = static_cast<double>(budget);
+  state.counters["children"] = static_cast<double>(children_at(tree.handle(), index));
   if (tree.items() != before) state.SkipWithError("an expansion changed the number of items");
-  if (statements != budget) state.SkipWithError("the expansion sent more or fewer statements");
+  if (statements > budget)
+    state.SkipWithError("the expansion sent more statements than its budget");
   dytest::clear_journal();
 }
 
@@ -190,7 +128,7 @@ void expansion_baseline(benchmark::State& state, bool last) {
   Fixture& f = Fixture::get();
   // The id of the same item: the first or the last second-level category under the first or the
   // last top-level one, as the tree orders them.
-  const std::string F = f.escaped(kLarge.classification);
+  const std::string F = f.escaped(kLarge.classification);  // for the id's own lookup
   const std::string top = last ? "c10000_50" : "c10000_1";
   const std::string pick = last ? "desc" : "asc";
   const int id = [&] {
@@ -199,7 +137,7 @@ void expansion_baseline(benchmark::State& state, bool last) {
     MYSQL_ROW row = mysql_fetch_row(r.get());
     return std::atoi(row[0]);
   }();
-  auto expand = [&] { expand_directly(f, id, F); };
+  auto expand = [&] { dybench::fewest_expansion(f.mysql(), id, kLarge.classification); };
   for (auto _ : state) expand();
   state.counters["statements"] = static_cast<double>(f.statements_during(expand));
 }

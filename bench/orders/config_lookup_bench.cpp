@@ -1,5 +1,5 @@
-// 外部接口_取配置 calls per second on a pz of 10,000 items: a module's own item (one query) and
-// an item that falls back to "*" (two queries).
+// 外部接口_取配置 calls per second on a pz of 10,000 items: a module's own item and an item that
+// falls back to "*", each next to the module's one statement sent straight through libmariadb.
 #include <benchmark/benchmark.h>
 #include <mysql.h>
 
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "module.h"
+#include "raw_sequences.h"
 #include "test_database.h"
 
 namespace {
@@ -31,34 +32,6 @@ struct Setup {
 Setup& setup() {
   static Setup instance;
   return instance;
-}
-
-// The first row's content of one lookup statement, sent by hand; false when there is none.
-bool content_directly(MYSQL* mysql, const std::string& item, const char* module,
-                      std::string& content) {
-  const std::string sql =
-      "select * from pz where `配置项`='" + item + "' and `模块号`='" + module + "'";
-  if (mysql_real_query(mysql, sql.data(), sql.size()) != 0) {
-    throw std::runtime_error(mysql_error(mysql));
-  }
-  MYSQL_RES* result = mysql_store_result(mysql);
-  const bool found = mysql_num_rows(result) > 0;
-  if (found) {
-    const unsigned n = mysql_num_fields(result);
-    MYSQL_FIELD* fields = mysql_fetch_fields(result);
-    MYSQL_ROW row = mysql_fetch_row(result);
-    for (unsigned i = 0; i < n; ++i) {
-      if (std::string(fields[i].name) == "内容") content = row[i] ? row[i] : "";
-    }
-  }
-  mysql_free_result(result);
-  return found;
-}
-
-std::string lookup_directly(MYSQL* mysql, const std::string& item, const char* module) {
-  std::string content;
-  if (!content_directly(mysql, item, module, content)) content_directly(mysql, item, "*", content);
-  return content;
 }
 
 // kFallback false looks up the module's own item, true an item that falls back to "*".
@@ -89,9 +62,10 @@ template <bool kFallback>
 void baseline(benchmark::State& state) {
   Setup& s = setup();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(lookup_directly(s.database.mysql(), item<kFallback>(), "043"));
+    benchmark::DoNotOptimize(dybench::fewest_config(s.database.mysql(), item<kFallback>(), "043"));
   }
-  if (lookup_directly(s.database.mysql(), item<kFallback>(), "043") != content<kFallback>()) {
+  if (dybench::fewest_config(s.database.mysql(), item<kFallback>(), "043") !=
+      content<kFallback>()) {
     state.SkipWithError("wrong content");
   }
   state.counters["calls/s"] =

@@ -94,6 +94,7 @@ const MysqlClient* mysql_client() {
       server_status,
       mysql_real_escape_string,
       nullptr,
+      mysql_thread_id,
   };
   static const MysqlClient without_server_status = [] {
     MysqlClient c = linked;

@@ -80,6 +80,7 @@ class ClientLibrary {
     require(library_, "mysql_errno", c.error_number, missing);
     require(library_, "mysql_character_set_name", c.character_set_name, missing);
     require(library_, "mysql_next_result", c.next_result, missing);
+    require(library_, "mysql_thread_id", c.thread_id, missing);
     if (!missing.empty()) {
       report("the MySQL client library lacks " + missing);
       return;

@@ -1,41 +1,71 @@
 #include "category/category_rows.h"
 
-#include "db/query.h"
 #include "db/sql.h"
 
 namespace category {
+namespace {
+
+// Whether F has rows under c's number: the same comparison as counting the rows whose
+// `上级编号` is c's number, done by the server in the column's collation.
+void has_children_column(db::Sql& sql, const std::string& F) {
+  sql.lit(
+         "exists(select 1 from `personmanage_sort` g where g.`上级编号`=c.`类别编号` and "
+         "g.`分类项`='")
+      .q(F)
+      .lit("') as `有下级`");
+}
+
+}  // namespace
+
+std::string top_two_levels_query(const db::Quoting& quoting, const std::string& F) {
+  // The left join keeps top-level rows without children. Only loadable top-level rows are
+  // joined (length, not <> '', so that a number of blanks counts as given, as it does when
+  // read); the client applies the same rule again to the top-level row itself.
+  db::Sql sql(quoting);
+  sql.lit(
+      "select t.`id`,t.`类别编号`,t.`类别名称`,t.`图标索引`,c.`id` as `下级id`,"
+      "c.`类别编号` as `下级编号`,c.`类别名称` as `下级名称`,c.`图标索引` as `下级图标`,");
+  has_children_column(sql, F);
+  sql.lit(
+         " from `personmanage_sort` t left join `personmanage_sort` c on t.`id`>0 and "
+         "length(t.`类别编号`)>0 and length(t.`类别名称`)>0 and c.`上级编号`=t.`类别编号` and "
+         "c.`分类项`='")
+      .q(F)
+      .lit("' where t.`上级编号`='0' and t.`分类项`='")
+      .q(F)
+      .lit("' order by t.`id`,c.`id`");
+  return sql.str();
+}
 
 CategoryRow read_category_row(const db::ResultSet& rows) {
   return {rows.integer("id"), rows.text("类别编号"), rows.text("类别名称"),
           rows.integer("图标索引")};
 }
 
-std::string children_query(const db::Quoting& quoting, const std::string& N, const std::string& F) {
+ChildRow read_second_row(const db::ResultSet& rows) {
+  return {{rows.integer("下级id"), rows.text("下级编号"), rows.text("下级名称"),
+           rows.integer("下级图标")},
+          rows.integer("有下级") != 0};
+}
+
+std::string children_of_id_query(const db::Quoting& quoting, int32_t id, const std::string& F) {
+  // The looked-up row carries no classification condition; an empty number stops the
+  // expansion as a number read back empty would.
   db::Sql sql(quoting);
-  sql.lit("select * from `personmanage_sort` where `上级编号`='")
-      .q(N)
-      .lit("' and `分类项`='")
+  sql.lit("select c.`id`,c.`类别编号`,c.`类别名称`,c.`图标索引`,");
+  has_children_column(sql, F);
+  sql.lit(
+         " from `personmanage_sort` p join `personmanage_sort` c on c.`上级编号`=p.`类别编号` "
+         "and c.`分类项`='")
       .q(F)
-      .lit("' order by `id`");
+      .lit("' where p.`id`=")
+      .num(id)
+      .lit(" and length(p.`类别编号`)>0 order by c.`id`");
   return sql.str();
 }
 
-int32_t child_count(int32_t C, const db::Quoting& quoting, const std::string& N,
-                    const std::string& F) {
-  db::Sql sql(quoting);
-  sql.lit("select count(*) from `personmanage_sort` where `上级编号`='")
-      .q(N)
-      .lit("' and `分类项`='")
-      .q(F)
-      .lit("'");
-  const db::QueryResult counted = db::query(C, sql.str());
-  return counted.has_rows() ? counted.rows.integer(0) : 0;
-}
-
-std::string id_lookup(int32_t id) {
-  db::Sql sql(db::Quoting{});
-  sql.lit("select * from `personmanage_sort` where `id`=").num(id);
-  return sql.str();
+ChildRow read_child_row(const db::ResultSet& rows) {
+  return {read_category_row(rows), rows.integer("有下级") != 0};
 }
 
 }  // namespace category

@@ -1,5 +1,5 @@
 // The category rows of personmanage_sort as the trees read them, and the statements that read
-// one level of a classification.
+// them: a whole full load, or one expansion, in a single statement each.
 #pragma once
 
 #include <cstdint>
@@ -20,18 +20,24 @@ struct CategoryRow {
   bool loadable() const { return id > 0 && !number.empty() && !name.empty(); }
 };
 
-// The current row of a result set of personmanage_sort.
+// A category read with whether classification F has rows whose parent number is its own.
+struct ChildRow {
+  CategoryRow category;
+  bool has_children = false;
+};
+
+// One row of the full load: a top-level category of classification F, and one of its children
+// (an empty child when it has none or is not loadable). Rows come in top-level id order, each
+// top-level category's children together in id order.
+std::string top_two_levels_query(const db::Quoting& quoting, const std::string& F);
+// The top-level category of such a row (or any row's columns under their own names).
 CategoryRow read_category_row(const db::ResultSet& rows);
+// Its child, read from the aliased columns.
+ChildRow read_second_row(const db::ResultSet& rows);
 
-// All columns of the rows of classification F whose parent number is N, in id order ("0" gives
-// the top level).
-std::string children_query(const db::Quoting& quoting, const std::string& N, const std::string& F);
-
-// How many rows of classification F have the parent number N; 0 when the count fails.
-int32_t child_count(int32_t C, const db::Quoting& quoting, const std::string& N,
-                    const std::string& F);
-
-// The row with this id, whatever its classification.
-std::string id_lookup(int32_t id);
+// The children in classification F of the row with this id (whatever the row's own
+// classification), in id order; no rows when that row is missing or has an empty number.
+std::string children_of_id_query(const db::Quoting& quoting, int32_t id, const std::string& F);
+ChildRow read_child_row(const db::ResultSet& rows);
 
 }  // namespace category

@@ -12,38 +12,33 @@ namespace {
 // Stands under a category with sub-categories until its first expansion reads them.
 constexpr char kPlaceholder[] = "数据读取中......";
 
-// Inserts the loadable children of category number N under parent, in id order, each with a
-// placeholder when it has children of its own: one statement for the level, one count a child.
-void load_children(int32_t C, const db::Quoting& quoting, int32_t H, HTREEITEM parent,
-                   const std::string& N, const std::string& F) {
-  db::QueryResult children = db::query(C, children_query(quoting, N, F));
-  if (children.outcome != db::Outcome::stored) return;
-  for (children.rows.first(); children.rows.at_row(); children.rows.next()) {
-    const CategoryRow row = read_category_row(children.rows);
-    if (!row.loadable()) continue;
-    HTREEITEM item = insert_item(H, parent, row.name, row.icon, row.id, 0);
-    if (item == nullptr) continue;  // a null parent would put the placeholder at the top level
-    if (child_count(C, quoting, row.number, F) >= 1) {
-      insert_item(H, item, kPlaceholder, row.icon, 0, 0);
-    }
-  }
+// Inserts a loadable child under parent, with a placeholder when it has children of its own.
+void insert_child(int32_t H, HTREEITEM parent, const ChildRow& child) {
+  const CategoryRow& row = child.category;
+  if (parent == nullptr || !row.loadable()) return;
+  HTREEITEM item = insert_item(H, parent, row.name, row.icon, row.id, 0);
+  if (item == nullptr) return;  // a null parent would put the placeholder at the top level
+  if (child.has_children) insert_item(H, item, kPlaceholder, row.icon, 0, 0);
 }
 
+// The top two levels in one statement (top_two_levels_query). Its failure is the failure of the
+// top-level read: the message and an empty tree. Before the levels were merged, a failed
+// children read left only that top-level item without children, and a failed count only that
+// placeholder out; both now fail with the whole statement, never separately.
 void load_top_two_levels(int32_t C, int32_t H, const std::string& F, const std::string& R,
                          int32_t V) {
   const RedrawOff redraw(H);
   delete_all_items(H);
-  const db::Quoting quoting = db::quoting_of(C);
-  db::QueryResult top = db::query(C, children_query(quoting, "0", F));
-  if (top.outcome == db::Outcome::failed) {
+  db::QueryResult rows = db::query(C, top_two_levels_query(db::quoting_of(C), F));
+  if (rows.outcome == db::Outcome::failed) {
     show_query_error("查询语句执行失败。");
     return;
   }
-  if (top.outcome == db::Outcome::no_result) {
+  if (rows.outcome == db::Outcome::no_result) {
     show_query_error("获取查询记录集失败。");
     return;
   }
-  if (top.rows.empty()) return;
+  if (rows.rows.empty()) return;
 
   HTREEITEM parent = TVI_ROOT;
   UINT top_state = TVIS_EXPANDED | TVIS_BOLD;
@@ -52,15 +47,27 @@ void load_top_two_levels(int32_t C, int32_t H, const std::string& F, const std::
     if (parent == nullptr) return;
     top_state = TVIS_EXPANDED;  // the root item alone is bold
   }
-  for (top.rows.first(); top.rows.at_row(); top.rows.next()) {
-    const CategoryRow row = read_category_row(top.rows);
-    if (!row.loadable()) continue;
-    HTREEITEM item = insert_item(H, parent, row.name, row.icon, row.id, top_state);
-    if (item != nullptr) load_children(C, quoting, H, item, row.number, F);
+  // A top-level row repeats once for each of its children; `id` is the table's primary key, so
+  // a new id starts the next top-level category.
+  HTREEITEM top_item = nullptr;
+  bool first = true;
+  int32_t top_id = 0;
+  for (rows.rows.first(); rows.rows.at_row(); rows.rows.next()) {
+    const CategoryRow top = read_category_row(rows.rows);
+    if (first || top.id != top_id) {
+      first = false;
+      top_id = top.id;
+      top_item =
+          top.loadable() ? insert_item(H, parent, top.name, top.icon, top.id, top_state) : nullptr;
+    }
+    insert_child(H, top_item, read_second_row(rows.rows));
   }
 }
 
-// Replaces the children of item I by the category's children as they are now in the database.
+// Replaces the children of item I by the category's children as they are now in the database,
+// in one statement (children_of_id_query) for the id lookup, the children and whether each has
+// children. Its failure leaves the item without children, as a failed lookup or children read
+// did; a failed count, which before only left that placeholder out, now fails with it.
 void expand_item(int32_t C, int32_t H, const std::string& F, int32_t I) {
   HTREEITEM item = 内部接口_取一索引项句柄(H, I);
   if (内部接口_是否已扩展(H, item)) return;
@@ -73,14 +80,11 @@ void expand_item(int32_t C, int32_t H, const std::string& F, int32_t I) {
     HTREEITEM child = 内部接口_取第一子句柄(H, item);
     if (child == nullptr || !delete_item(H, child)) break;
   }
-  std::string number;
-  {
-    db::QueryResult found = db::query(C, id_lookup(id));
-    if (!found.has_rows()) return;
-    number = found.rows.text("类别编号");
+  db::QueryResult children = db::query(C, children_of_id_query(db::quoting_of(C), id, F));
+  if (children.outcome != db::Outcome::stored) return;
+  for (children.rows.first(); children.rows.at_row(); children.rows.next()) {
+    insert_child(H, item, read_child_row(children.rows));
   }
-  if (number.empty()) return;
-  load_children(C, db::quoting_of(C), H, item, number, F);
 }
 
 }  // namespace

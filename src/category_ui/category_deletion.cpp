@@ -19,15 +19,26 @@ constexpr const char* kTable = "personmanage_sort";
 
 // The categories go; on success their item leaves the tree.
 void 删除并报告(int32_t 树) {
-  if (子程序_执行删除类别()) {
-    category::delete_item(树, 选中项(树));
-    host::外部接口_信息框(当前连接(), "001_043_00038", "");
-  } else {
-    host::外部接口_信息框(当前连接(), "001_043_00039", "");
+  switch (子程序_执行删除类别()) {
+    case db::Ending::committed:
+      category::delete_item(树, 选中项(树));
+      host::外部接口_信息框(当前连接(), "001_043_00038", "");
+      break;
+    case db::Ending::undone:
+      host::外部接口_信息框(当前连接(), "001_043_00039", "");
+      break;
+    case db::Ending::unknown:
+      报告删除结果不明();
+      break;
   }
 }
 
 }  // namespace
+
+void 报告删除结果不明() {
+  platform::message_box("删除时与数据库的连接中断，无法确定哪些已被删除，请刷新后核对。", "错误",
+                        MB_OK | MB_ICONERROR);
+}
 
 void 记录删除结果(const char* 代码, const std::string& 表名) {
   host::外部接口_日志报告(当前连接(), 当前员工(), db::kModuleNumber, 代码, 表名);
@@ -67,11 +78,10 @@ void 子程序_删除类别(int32_t id, int32_t 树) {
   }
 }
 
-bool 子程序_执行删除类别() {
+db::Ending 子程序_执行删除类别() {
   报告("001_043_2001_019");
   const int32_t connection = 当前连接();
-  db::HostTransaction transaction(connection, kTable);
-  bool all = true;
+  db::WriteTransaction transaction(connection, kTable);
   for (const std::string& number : 删除状态().全局_类别编号列表) {
     // Within the current classification: other trees may use the same numbers.
     db::Sql sql(connection);
@@ -80,15 +90,14 @@ bool 子程序_执行删除类别() {
         .lit("' and `分类项`='")
         .q(当前分类项())
         .lit("'");
-    all = db::execute(connection, sql.str()) && all;
+    if (!transaction.execute(sql.str())) break;
   }
-  if (all) {
-    all = transaction.commit();
-  } else {
-    transaction.rollback();
+  const db::Ending ending = transaction.finish();
+  // An outcome the module cannot know is not logged as a rollback.
+  if (ending != db::Ending::unknown) {
+    记录删除结果(ending == db::Ending::committed ? "00005" : "00006", kTable);
   }
-  记录删除结果(all ? "00005" : "00006", kTable);
-  return all;
+  return ending;
 }
 
 }  // namespace category_ui

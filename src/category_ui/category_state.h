@@ -1,21 +1,62 @@
-// The module state the category windows share, and their trace report.
+// The session of one 窗口_类别设置 call and the dialogs it opens, and the trace report of their
+// routines. Each call of 外部接口_类别设置 builds its own session on its stack; while its window
+// runs, the windows' handlers reach it here. A nested call (a handler opening the window again,
+// or another module window) brings its own session and leaves this one as it was.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
-#include "frame/module_state.h"
+#include "category_ui/category_settings.h"
 #include "host/brisem.h"
+#include "state/session_scope.h"
 
 namespace category_ui {
 
-inline frame::模块状态::类别设置状态& 设置状态() { return frame::状态().类别设置; }
-inline const category_ui::类别设置参数& 参数() { return frame::状态().类别设置.参数; }
-inline frame::模块状态::删除类别状态& 删除状态() { return frame::状态().删除类别; }
+struct 类别会话 {
+  // The parameters under their own names; 参数_类别编号 here always ends in "_".
+  类别设置参数 参数;
+  bool 选择模式 = false;  // 参数_是否选择, only while the window is open
+  std::string 全局_权限文本;
+  std::string 全局_选择结果;
+  int32_t 全局_编辑方式 = 0;  // 1 add, 2 modify
+  int32_t 全局_父类别id = 0;
+  int32_t 全局_类别id = 0;
+  // 外部接口_返回句柄's handle before this window opened.
+  int32_t 上层删除按钮句柄 = 0;
 
-inline int32_t 当前连接() { return frame::状态().全局_Mysql句柄; }
-inline const std::string& 当前员工() { return frame::状态().全局_员工编号; }
-inline const std::string& 当前分类项() { return frame::状态().全局_分类项; }
+  // The row 窗口_类别编辑 loaded at its creation (add mode: the parent row).
+  struct 类别记录 {
+    std::string 类别编号;
+    std::string 类别名称;
+    std::string 类别备注;
+    std::string 修改编号;
+    int32_t 图标索引 = 0;
+  } 全局_类别记录;
+
+  // What 子程序_删除类别 collected for 窗口_删除确认.
+  struct 删除类别状态 {
+    std::vector<std::string> 全局_类别编号列表;
+    std::vector<std::string> 全局_关联记录列表;
+    std::vector<std::string> 全局_关联值列表;
+    std::string 全局_方案编号;
+    std::string 全局_记录条件;
+  } 删除类别;
+};
+
+using 会话范围 = module_state::会话范围<类别会话>;
+
+// The session of the innermost open 窗口_类别设置.
+inline 类别会话& 会话() { return 会话范围::当前(); }
+
+inline 类别会话& 设置状态() { return 会话(); }
+inline const 类别设置参数& 参数() { return 会话().参数; }
+inline 类别会话::删除类别状态& 删除状态() { return 会话().删除类别; }
+
+inline int32_t 当前连接() { return 会话().参数.参数_句柄; }
+inline const std::string& 当前员工() { return 会话().参数.参数_员工编号; }
+inline const std::string& 当前分类项() { return 会话().参数.参数_分类项; }
 
 // The trace report each routine of the windows starts with.
 inline void 报告(const char* location) { host::trace(location, 当前员工()); }

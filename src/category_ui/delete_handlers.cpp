@@ -37,12 +37,12 @@ void 查询列表(pager::类_分页& pager) {
 }
 
 // Steps before the categories: related rows table by table and value by value (only with
-// related tables), then the main-table records; true when every statement succeeded.
-bool 删除记录() {
+// related tables), then the main-table records, in the window's transaction; it stops at the
+// first failed statement.
+void 删除记录(db::WriteTransaction& transaction) {
   const auto& p = 参数();
   auto& lists = 删除状态();
   const int32_t connection = 当前连接();
-  bool all = true;
   if (!p.参数_是否单表) {
     lists.全局_关联值列表.clear();
     子程序_收集关联值();
@@ -52,16 +52,15 @@ bool 删除记录() {
         db::Sql sql(connection);
         sql.lit("delete from ").qn(table).lit(" where ").qn(p.参数_关联字段1).lit("='").q(value);
         sql.lit("'");
-        all = db::execute(connection, sql.str()) && all;
+        if (!transaction.execute(sql.str())) return;
       }
     }
   }
   for (const std::string& id : lists.全局_关联记录列表) {
     db::Sql sql(connection);
     sql.lit("delete from ").qn(p.参数_主表名).lit(" where `id`='").q(id).lit("'");
-    all = db::execute(connection, sql.str()) && all;
+    if (!transaction.execute(sql.str())) return;
   }
-  return all;
 }
 
 }  // namespace
@@ -114,15 +113,14 @@ void 删除确认_超级按钮_确定_被单击(ui::Form& 窗口) {
   const auto& p = 参数();
   const std::string tables =
       p.参数_是否单表 ? p.参数_主表名 : p.参数_主表名 + "," + p.参数_关联表名;
-  db::HostTransaction transaction(当前连接(), tables);
-  const bool records = 删除记录();
-  bool done = 子程序_执行删除类别() && records;
-  if (done) {
-    done = transaction.commit();
-  } else {
-    transaction.rollback();
-  }
-  if (done) {
+  db::WriteTransaction transaction(当前连接(), tables);
+  删除记录(transaction);
+  // The categories only after every record went; the window's transaction ends as they did.
+  const db::Ending categories = transaction.ok() ? 子程序_执行删除类别() : db::Ending::undone;
+  db::Ending ending =
+      categories == db::Ending::committed ? transaction.finish() : transaction.abandon();
+  if (categories == db::Ending::unknown) ending = db::Ending::unknown;
+  if (ending == db::Ending::committed) {
     auto& lists = 删除状态();
     lists.全局_关联记录列表.clear();
     lists.全局_类别编号列表.clear();
@@ -131,6 +129,10 @@ void 删除确认_超级按钮_确定_被单击(ui::Form& 窗口) {
     if (!p.参数_是否单表) 记录删除结果("00005", p.参数_关联表名);
     host::外部接口_信息框(当前连接(), "001_043_00041", "");
     窗口.close();
+    return;
+  }
+  if (ending == db::Ending::unknown) {
+    报告删除结果不明();
     return;
   }
   记录删除结果("00006", p.参数_主表名);

@@ -25,7 +25,7 @@ bool 读父类别(ui::Form& 窗口) {
       .lit("'");
   db::QueryResult parent = db::query(connection, sql.str());
   if (!parent.has_rows()) return false;
-  auto& record = frame::状态().全局_类别记录;
+  auto& record = 设置状态().全局_类别记录;
   record = {};
   record.类别名称 = parent.rows.text("类别名称");
   record.修改编号 = parent.rows.text("修改编号");
@@ -45,7 +45,7 @@ bool 读类别(ui::Form& 窗口) {
   sql.lit("select * from personmanage_sort where `id`='").num(设置状态().全局_类别id).lit("'");
   db::QueryResult row = db::query(connection, sql.str());
   if (!row.has_rows()) return false;
-  auto& record = frame::状态().全局_类别记录;
+  auto& record = 设置状态().全局_类别记录;
   record = {};
   record.类别名称 = row.rows.text("类别名称");
   record.类别备注 = row.rows.text("类别备注");

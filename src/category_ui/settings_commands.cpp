@@ -1,6 +1,6 @@
 // 窗口_类别设置: the pick of select mode and the 新建, 修改 and 删除 buttons.
+#include "category/category_exists.h"
 #include "category_ui/category_deletion.h"
-#include "category_ui/category_exists.h"
 #include "category_ui/category_state.h"
 #include "category_ui/edit_handlers.h"
 #include "category_ui/edit_window.h"
@@ -48,7 +48,7 @@ void 树型框_类别_被双击(ui::Form& 窗口) {
   设置状态().全局_选择结果.clear();
   const int32_t id = 项目值(tree, item);
   if (id <= 0) return;
-  if (!子程序_类别是否存在(id)) {
+  if (!category::子程序_类别是否存在(当前连接(), 当前员工(), id)) {
     platform::message_box("该记录已被其它人员删除", "", MB_ICONERROR);
     return;
   }

@@ -6,6 +6,7 @@
 #include "category_ui/window_themes.h"
 #include "host/tinsa.h"
 #include "platform/ui/guarded.h"
+#include "state/module_state.h"
 
 namespace category_ui {
 
@@ -36,7 +37,11 @@ void 子程序_填充类别树(ui::Form& 窗口, int32_t 项目索引) {
 
 void 窗口_类别设置_创建完毕(ui::Form& 窗口) {
   报告("001_043_2003_001");
-  frame::状态().全局_删除按钮句柄 = 窗口.handle("超级按钮_删除");
+  // The handle 外部接口_返回句柄 gives while this window is open; the caller's comes back at its
+  // end (a nested window closing leaves the outer one's button reachable).
+  auto& module = module_state::状态();
+  设置状态().上层删除按钮句柄 = module.全局_删除按钮句柄;
+  module.全局_删除按钮句柄 = 窗口.handle("超级按钮_删除");
   窗口.set_image_list(kCategoryTree, host::外部接口_界面色_取树型框小图片图片组());
   子程序_填充类别树(窗口, -1);
   窗口.set_caption(参数().参数_窗口标题);
@@ -53,7 +58,7 @@ void 窗口_类别设置_可否被关闭(ui::Form&) {
 
 void 窗口_类别设置_将被销毁(ui::Form&) {
   设置状态().全局_权限文本.clear();
-  frame::状态().全局_删除按钮句柄 = 0;
+  module_state::状态().全局_删除按钮句柄 = 设置状态().上层删除按钮句柄;
 }
 
 }  // namespace category_ui

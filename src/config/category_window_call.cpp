@@ -1,11 +1,11 @@
 #include "config/category_window_call.h"
 
-#include "frame/module_state.h"
+#include "config/config_session.h"
 
 namespace config {
 
 category_ui::类别设置参数 子程序_配置类别参数(bool 是否选择) {
-  const frame::模块状态& state = frame::状态();
+  const 配置会话& state = 会话();
   category_ui::类别设置参数 p;
   p.参数_句柄 = state.全局_Mysql句柄;
   p.参数_分类项 = "pz_pzx";

@@ -2,20 +2,26 @@
 
 #include "db/query.h"
 #include "db/sql.h"
-#include "frame/module_state.h"
 #include "host/korlan.h"
+#include "state/module_state.h"
 
 namespace config {
 namespace {
 
+// The item's row for the module if it has one, else its row for every module ("*"), in one
+// statement. Among rows of the same name and module the first in `id` order wins: the order in
+// which the server returns them to a lookup of that name and module (by the primary key, or by
+// the (`配置项`, `模块号`) index, whose equal entries are kept in primary-key order).
 db::QueryResult 子程序_查配置项(int32_t 参数_句柄, const std::string& 参数_配置项,
                                 const std::string& 参数_模块号) {
   db::Sql sql(参数_句柄);
-  sql.lit("select * from pz where `配置项`='")
+  sql.lit("select `内容` from pz where `配置项`='")
       .q(参数_配置项)
-      .lit("' and `模块号`='")
+      .lit("' and (`模块号`='")
       .q(参数_模块号)
-      .lit("'");
+      .lit("' or `模块号`='*') order by `模块号`='")
+      .q(参数_模块号)
+      .lit("' desc,`id` limit 1");
   return db::query(参数_句柄, sql.str());
 }
 
@@ -29,17 +35,14 @@ std::string 外部接口_取配置(int32_t 参数_句柄, const std::string& 参
   }
   if (参数_配置项.empty()) {
     // The host addresses this message through the module's connection, not the caller's.
-    host::外部接口_信息框(frame::状态().全局_Mysql句柄, "001_043_00008", "");
+    host::外部接口_信息框(module_state::状态().全局_Mysql句柄, "001_043_00008", "");
     return {};
   }
 
-  db::QueryResult own = 子程序_查配置项(参数_句柄, 参数_配置项, 参数_模块号);
-  if (own.outcome == db::Outcome::failed) return {};
-  // A row of the module wins even when its content is empty.
-  if (own.has_rows()) return own.rows.text("内容");
-
-  db::QueryResult common = 子程序_查配置项(参数_句柄, 参数_配置项, "*");
-  return common.has_rows() ? common.rows.text("内容") : std::string();
+  // A row of the module wins even when its content is empty. A failed statement gives an empty
+  // text, as a failure of either of the two lookups it replaces did.
+  const db::QueryResult found = 子程序_查配置项(参数_句柄, 参数_配置项, 参数_模块号);
+  return found.has_rows() ? found.rows.text("内容") : std::string();
 }
 
 }  // namespace config

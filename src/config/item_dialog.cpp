@@ -1,10 +1,10 @@
 // The creation and the events of 窗口_配置项编辑.
 #include "config/item_dialog.h"
 
+#include "config/config_session.h"
 #include "config/item_dialog_window.h"
 #include "db/query.h"
 #include "db/sql.h"
-#include "frame/module_state.h"
 #include "host/korlan.h"
 #include "host/theme.h"
 #include "platform/ui/guarded.h"
@@ -21,7 +21,7 @@ void apply_theme(ui::Form& window) {
 }
 
 void create(ui::Form& window) {
-  frame::模块状态& state = frame::状态();
+  配置会话& state = 会话();
   if (state.全局_配置编辑方式 == 1) {
     window.set_caption("添加配置内容");
     state.全局_配置类别编号.clear();
@@ -50,7 +50,7 @@ void 子程序_显示配置项编辑() {
 }
 
 bool 子程序_读配置项(ui::Form& 窗口) {
-  frame::模块状态& state = frame::状态();
+  配置会话& state = 会话();
   const int32_t c = state.全局_Mysql句柄;
   db::Sql sql(c);
   sql.lit("select * from pz where `id`=").num(state.全局_配置项id);
@@ -72,7 +72,7 @@ bool 子程序_读配置项(ui::Form& 窗口) {
 }
 
 std::string 子程序_取配置类别名称(const std::string& 类别编号) {
-  const int32_t c = frame::状态().全局_Mysql句柄;
+  const int32_t c = 会话().全局_Mysql句柄;
   db::Sql sql(c);
   sql.lit("select * from personmanage_sort where `类别编号`='")
       .q(类别编号)

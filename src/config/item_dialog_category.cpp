@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "config/category_window_call.h"
+#include "config/config_session.h"
 #include "config/item_dialog.h"
 #include "config/picked_category.h"
-#include "frame/module_state.h"
 
 namespace config {
 
@@ -16,7 +16,7 @@ void 子程序_选择类别(ui::Form& 窗口) {
   // holding "," that cannot be told from its number.
   if (picked.size() != 2) return;
   窗口.set_text("编辑框_类别编号", picked[1]);
-  frame::状态().全局_配置类别编号 = picked[0];
+  会话().全局_配置类别编号 = picked[0];
 }
 
 }  // namespace config

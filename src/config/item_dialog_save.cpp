@@ -1,9 +1,9 @@
 // 确定 of 窗口_配置项编辑: one 配置项 per 模块号, stamped with the editor and the server's time.
+#include "config/config_session.h"
 #include "config/item_dialog.h"
 #include "db/query.h"
 #include "db/sql.h"
-#include "db/statement_log.h"
-#include "frame/module_state.h"
+#include "db/write_transaction.h"
 #include "host/korlan.h"
 
 namespace config {
@@ -26,7 +26,7 @@ void refuse_name(ui::Form& window, int32_t c, const Fields& f) {
 }
 
 void add(ui::Form& window, const Fields& f, const std::string& now) {
-  frame::模块状态& state = frame::状态();
+  配置会话& state = 会话();
   const int32_t c = state.全局_Mysql句柄;
   db::Sql test(c);
   test.lit("select * from pz where `配置项`='")
@@ -39,7 +39,7 @@ void add(ui::Form& window, const Fields& f, const std::string& now) {
     return;
   }
 
-  db::HostTransaction transaction(c, "pz");
+  db::WriteTransaction transaction(c, "pz", db::ErrorText::read);
   db::Sql insert(c);
   insert
       .lit(
@@ -59,15 +59,9 @@ void add(ui::Form& window, const Fields& f, const std::string& now) {
       .lit("','")
       .q(f.module)
       .lit("')");
-  if (!db::execute(c, insert.str())) {
-    // The error is read before the rollback, whose own statement would clear it.
-    const std::string error = host::外部接口_取mysql错误(c);
-    transaction.rollback();
-    host::外部接口_信息框(c, "001_043_00021", error);
-    return;
-  }
-  if (!transaction.commit()) {
-    host::外部接口_信息框(c, "001_043_00021", host::外部接口_取mysql错误(c));
+  transaction.execute(insert.str());
+  if (transaction.finish() != db::Ending::committed) {
+    host::外部接口_信息框(c, "001_043_00021", transaction.error_text());
     return;
   }
   // Emptied for the next item, which the dialog stays open for.
@@ -80,7 +74,7 @@ void add(ui::Form& window, const Fields& f, const std::string& now) {
 }
 
 void modify(ui::Form& window, const Fields& f, const std::string& now) {
-  const frame::模块状态& state = frame::状态();
+  const 配置会话& state = 会话();
   const int32_t c = state.全局_Mysql句柄;
   db::Sql test(c);
   test.lit("select * from pz where `配置项`='")
@@ -95,7 +89,7 @@ void modify(ui::Form& window, const Fields& f, const std::string& now) {
     return;
   }
 
-  db::HostTransaction transaction(c, "pz");
+  db::WriteTransaction transaction(c, "pz");
   db::Sql update(c);
   update.lit("update pz set `配置项`='")
       .q(f.name)
@@ -113,18 +107,15 @@ void modify(ui::Form& window, const Fields& f, const std::string& now) {
       .q(f.module)
       .lit("'  where `id`=")
       .num(state.全局_配置项id);
-  if (!db::execute(c, update.str())) {
-    transaction.rollback();
-    host::外部接口_信息框(c, "001_043_00024", "");
-    return;
-  }
-  host::外部接口_信息框(c, transaction.commit() ? "001_043_00023" : "001_043_00024", "");
+  transaction.execute(update.str());
+  const bool done = transaction.finish() == db::Ending::committed;
+  host::外部接口_信息框(c, done ? "001_043_00023" : "001_043_00024", "");
 }
 
 }  // namespace
 
 void 子程序_保存配置项(ui::Form& 窗口) {
-  const int32_t c = frame::状态().全局_Mysql句柄;
+  const int32_t c = 会话().全局_Mysql句柄;
   const Fields f = fields_of(窗口);
   if (f.name.empty()) {
     窗口.focus("编辑框_配置项名称");
@@ -141,7 +132,7 @@ void 子程序_保存配置项(ui::Form& 窗口) {
     host::外部接口_信息框(c, "001_043_00019", "");
     return;
   }
-  switch (frame::状态().全局_配置编辑方式) {
+  switch (会话().全局_配置编辑方式) {
     case 1:
       add(窗口, f, now);
       break;

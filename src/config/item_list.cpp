@@ -1,12 +1,12 @@
 // 子程序_读配置项列表: the items of the selected configuration category and its branch.
 #include "category/category_lookup.h"
 #include "config/branch_number_list.h"
+#include "config/config_session.h"
 #include "config/manager_routines.h"
 #include "config/manager_window.h"
 #include "config/native_tree.h"
 #include "db/query.h"
 #include "db/sql.h"
-#include "frame/module_state.h"
 #include "host/korlan.h"
 #include "pager/pager_objects.h"
 
@@ -24,7 +24,7 @@ std::string 子程序_配置项列表语句(int32_t 连接, const std::vector<st
 }
 
 void 子程序_读配置项列表(ui::Form& 窗口) {
-  const frame::模块状态& state = frame::状态();
+  const 配置会话& state = 会话();
   const int32_t c = state.全局_Mysql句柄;
   const int32_t K = 子程序_取选中项数值(窗口.handle(kTree));
 

@@ -1,9 +1,9 @@
 // The creation of 窗口_配置项管理.
 #include "category/tree_loading.h"
+#include "config/config_session.h"
 #include "config/manager_routines.h"
 #include "config/manager_window.h"
 #include "config/native_tree.h"
-#include "frame/module_state.h"
 #include "host/theme.h"
 #include "host/tinsa.h"
 #include "pager/pager_bar.h"
@@ -36,8 +36,7 @@ void 子程序_配置项管理创建(ui::Form& 窗口) {
 
   const int32_t tree = 窗口.handle(kTree);
   窗口.set_image_list(kTree, host::外部接口_界面色_取树型框小图片图片组());
-  category::外部接口_读类别到树(frame::状态().全局_Mysql句柄, tree, kConfigClassification, -1, "",
-                                0);
+  category::外部接口_读类别到树(会话().全局_Mysql句柄, tree, kConfigClassification, -1, "", 0);
   子程序_展开索引项(tree, 0);
   // Selecting the item raises the selection change, which loads the list.
   子程序_选中索引项(tree, 0);

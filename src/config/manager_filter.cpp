@@ -1,14 +1,14 @@
 // 筛选: the chooser library's filter over all pz rows.
+#include "config/config_session.h"
 #include "config/manager_routines.h"
 #include "config/manager_window.h"
-#include "frame/module_state.h"
 #include "host/pellow.h"
 #include "pager/pager_objects.h"
 
 namespace config {
 
 bool 子程序_筛选(ui::Form&) {
-  frame::模块状态& state = frame::状态();
+  配置会话& state = 会话();
   const int32_t c = state.全局_Mysql句柄;
   const std::string filter =
       host::外部接口_筛选(c, "012_008", state.全局_员工编号, "select * from pz");

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "category/tree_loading.h"
+#include "config/config_session.h"
 #include "config/manager_layout.h"
 #include "config/manager_routines.h"
 #include "config/manager_window.h"
 #include "config/native_list.h"
-#include "frame/module_state.h"
 #include "pager/pager_bar.h"
 #include "platform/ui/guarded.h"
 
@@ -59,7 +59,7 @@ ui::Handlers 子程序_配置项管理处理() {
   h.on(kTree, ui::Event::selection_changed,
        ui::guarded([](ui::Form& w, const ui::EventArgs&) { 子程序_读配置项列表(w); }));
   h.on(kTree, ui::Event::item_expanding, ui::guarded([](ui::Form& w, const ui::EventArgs& e) {
-         category::外部接口_读类别到树(frame::状态().全局_Mysql句柄, w.handle(kTree),
+         category::外部接口_读类别到树(会话().全局_Mysql句柄, w.handle(kTree),
                                        kConfigClassification, e.index, "", 0);
        }));
   h.on(kList, ui::Event::double_clicked, ui::guarded([](ui::Form& w, const ui::EventArgs&) {

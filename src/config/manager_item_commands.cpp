@@ -1,22 +1,22 @@
 // 添加配置项 and 修改配置项: both open the item dialog; the refresh follows once it was shown.
+#include "config/config_session.h"
 #include "config/item_dialog.h"
 #include "config/manager_routines.h"
 #include "config/native_list.h"
 #include "db/query.h"
 #include "db/sql.h"
-#include "frame/module_state.h"
 #include "host/korlan.h"
 
 namespace config {
 
 bool 子程序_添加配置项(ui::Form&) {
-  frame::状态().全局_配置编辑方式 = 1;
+  会话().全局_配置编辑方式 = 1;
   子程序_显示配置项编辑();
   return true;
 }
 
 bool 子程序_修改配置项(ui::Form& 窗口) {
-  frame::模块状态& state = frame::状态();
+  配置会话& state = 会话();
   const int32_t c = state.全局_Mysql句柄;
   const int32_t list = 窗口.handle(kList);
   const int32_t row = 子程序_取现行选中项(list);

@@ -3,10 +3,10 @@
 #include <string_view>
 
 #include "category/tree_loading.h"
+#include "config/config_session.h"
 #include "config/manager_routines.h"
 #include "config/native_list.h"
 #include "config/native_tree.h"
-#include "frame/module_state.h"
 
 namespace config {
 namespace {
@@ -46,8 +46,7 @@ void 子程序_工具条命令(ui::Form& 窗口, const std::string& 标题) {
 
 void 子程序_刷新(ui::Form& 窗口, const 选择记忆& 记忆) {
   const int32_t tree = 窗口.handle(kTree);
-  category::外部接口_读类别到树(frame::状态().全局_Mysql句柄, tree, kConfigClassification, -1, "",
-                                0);
+  category::外部接口_读类别到树(会话().全局_Mysql句柄, tree, kConfigClassification, -1, "", 0);
   子程序_选中索引项(tree, 记忆.树项);
   子程序_读配置项列表(窗口);
   窗口.focus(kList);

@@ -16,7 +16,8 @@ std::size_t gbk_pair(std::string_view t, std::size_t i) {
   return (in(b, 0x40, 0x7E) || in(b, 0x80, 0xFE)) ? 2 : 1;
 }
 
-// A well-formed UTF-8 sequence (no overlong forms, surrogates or code points past U+10FFFF).
+// A UTF-8 sequence as the server takes it: no overlong forms or code points past U+10FFFF, but
+// the surrogates' codes, which MariaDB accepts.
 std::size_t utf8_sequence(std::string_view t, std::size_t i) {
   const unsigned char a = at(t, i);
   std::size_t n = 0;
@@ -26,7 +27,6 @@ std::size_t utf8_sequence(std::string_view t, std::size_t i) {
   } else if (in(a, 0xE0, 0xEF)) {
     n = 3;
     if (a == 0xE0) lo = 0xA0;
-    if (a == 0xED) hi = 0x9F;
   } else if (in(a, 0xF0, 0xF4)) {
     n = 4;
     if (a == 0xF0) lo = 0x90;

@@ -10,16 +10,16 @@
 #include "category_ui/category_settings.h"
 #include "config/config_lookup.h"
 #include "config/config_manager.h"
-#include "frame/calling_convention.h"
 #include "frame/descriptive_texts.h"
 #include "frame/export_names.h"
-#include "frame/module_state.h"
 #include "host/brisem.h"
 #include "orders/document_number.h"
 #include "orders/fixed_lists.h"
 #include "orders/order_data.h"
 #include "pickers/department_picker.h"
 #include "pickers/personnel_picker.h"
+#include "platform/calling_convention.h"
+#include "state/module_state.h"
 
 #if defined(_WIN32)
 #define DY_EXPORT(n) extern "C"
@@ -31,12 +31,12 @@
 
 namespace {
 
-using frame::文本参数;
+using module_state::文本参数;
 
 template <class R, class Body>
 R guarded(R failure, Body&& body) noexcept {
   try {
-    frame::状态();
+    module_state::状态();
     return body();
   } catch (...) {
     return failure;
@@ -46,11 +46,11 @@ R guarded(R failure, Body&& body) noexcept {
 template <class Body>
 const char* text_export(int number, Body&& body) noexcept {
   try {
-    frame::状态();
-    return frame::返回文本(number, body());
+    module_state::状态();
+    return module_state::返回文本(number, body());
   } catch (...) {
     try {
-      return frame::返回文本(number, std::string());
+      return module_state::返回文本(number, std::string());
     } catch (...) {
       static char empty[1] = {0};
       return empty;
@@ -63,9 +63,8 @@ int32_t as_boolean(bool value) { return value ? 1 : 0; }
 }  // namespace
 
 DY_EXPORT(1)
-void DY_STDCALL
-    外部接口_读类别到树(int32_t C, int32_t H, const char* F, int32_t I, const char* R, int32_t V)
-        DY_SYMBOL(1);
+void DY_STDCALL 外部接口_读类别到树(int32_t C, int32_t H, const char* F, int32_t I, const char* R,
+                                    int32_t V) DY_SYMBOL(1);
 DY_EXPORT(2)
 void DY_STDCALL 外部接口_读时间类别到树(int32_t C, int32_t H, const char* T, const char* F,
                                         int32_t D, int32_t year_image, int32_t month_image,
@@ -73,14 +72,13 @@ void DY_STDCALL 外部接口_读时间类别到树(int32_t C, int32_t H, const c
 DY_EXPORT(3) const char* DY_STDCALL 外部接口_返回发票类别() DY_SYMBOL(3);
 DY_EXPORT(4) int32_t DY_STDCALL 外部接口_返回句柄() DY_SYMBOL(4);
 DY_EXPORT(5)
-const char* DY_STDCALL
-    外部接口_类别设置(int32_t 参数_句柄, const char* 参数_分类项, const char* 参数_窗口标题,
-                      const char* 参数_标签标题, const char* 参数_类别编号, int32_t 参数_是否选择,
-                      const char* 参数_删除窗口标题, const char* 参数_删除标签标题,
-                      const char* 参数_框编号, int32_t 参数_是否单表, const char* 参数_主表名,
-                      const char* 参数_主表字段1, const char* 参数_主表字段2,
-                      const char* 参数_关联表名, const char* 参数_关联字段1, int32_t 参数_是否删除,
-                      const char* 参数_菜单编号, const char* 参数_员工编号) DY_SYMBOL(5);
+const char* DY_STDCALL 外部接口_类别设置(
+    int32_t 参数_句柄, const char* 参数_分类项, const char* 参数_窗口标题,
+    const char* 参数_标签标题, const char* 参数_类别编号, int32_t 参数_是否选择,
+    const char* 参数_删除窗口标题, const char* 参数_删除标签标题, const char* 参数_框编号,
+    int32_t 参数_是否单表, const char* 参数_主表名, const char* 参数_主表字段1,
+    const char* 参数_主表字段2, const char* 参数_关联表名, const char* 参数_关联字段1,
+    int32_t 参数_是否删除, const char* 参数_菜单编号, const char* 参数_员工编号) DY_SYMBOL(5);
 DY_EXPORT(6)
 int32_t DY_STDCALL 外部接口_配置项管理(int32_t 参数_句柄, const char* 参数_员工编号) DY_SYMBOL(6);
 DY_EXPORT(7) const char* DY_STDCALL 外部接口_取价格名() DY_SYMBOL(7);
@@ -88,14 +86,13 @@ DY_EXPORT(8)
 const char* DY_STDCALL 外部接口_取类别编号(int32_t C, const char* T, const char* N, const char* F)
     DY_SYMBOL(8);
 DY_EXPORT(9)
-const char* DY_STDCALL
-    外部接口_取配置(int32_t 参数_句柄, const char* 参数_配置项, const char* 参数_模块号)
-        DY_SYMBOL(9);
+const char* DY_STDCALL 外部接口_取配置(int32_t 参数_句柄, const char* 参数_配置项,
+                                       const char* 参数_模块号) DY_SYMBOL(9);
 DY_EXPORT(10)
-int32_t DY_STDCALL
-    外部接口_删除数据(int32_t 参数_Mysql句柄, const char* 参数_模块号, const char* 参数_主表表名,
-                      const char* 参数_主表关联字段, const char* 参数_副表表名,
-                      const char* 参数_副表关联字段, const char* 参数_主表单句号) DY_SYMBOL(10);
+int32_t DY_STDCALL 外部接口_删除数据(int32_t 参数_Mysql句柄, const char* 参数_模块号,
+                                     const char* 参数_主表表名, const char* 参数_主表关联字段,
+                                     const char* 参数_副表表名, const char* 参数_副表关联字段,
+                                     const char* 参数_主表单句号) DY_SYMBOL(10);
 DY_EXPORT(11)
 const char* DY_STDCALL 外部接口_上传下载失败原因(int32_t 参数_标记, const char* 参数_返回值)
     DY_SYMBOL(11);
@@ -106,24 +103,24 @@ const char* DY_STDCALL 外部接口_生成编号(int32_t 参数_Mysql句柄, con
 DY_EXPORT(13)
 int32_t DY_STDCALL 外部接口_是否有分类项(int32_t 参数_句柄, const char* 参数_分类项) DY_SYMBOL(13);
 DY_EXPORT(14)
-int32_t DY_STDCALL
-    外部接口_添加父分类(int32_t 参数_句柄, const char* 参数_类别编号, const char* 参数_类别名称,
-                        const char* 参数_类别备注, const char* 参数_分类项, int32_t 参数_图标索引)
-        DY_SYMBOL(14);
+int32_t DY_STDCALL 外部接口_添加父分类(int32_t 参数_句柄, const char* 参数_类别编号,
+                                       const char* 参数_类别名称, const char* 参数_类别备注,
+                                       const char* 参数_分类项, int32_t 参数_图标索引)
+    DY_SYMBOL(14);
 DY_EXPORT(15)
-const char* DY_STDCALL
-    外部接口_添加人员(int32_t 参数_句柄, const char* 参数_正常, const char* 参数_暗送,
-                      const char* 参数_抄送, const char* 参数_员工编号, int32_t 参数_标记,
-                      int32_t 参数_是否单一选择, const char* 参数_窗口标题, const char* 参数_分类项,
-                      int32_t 参数_选部门) DY_SYMBOL(15);
+const char* DY_STDCALL 外部接口_添加人员(int32_t 参数_句柄, const char* 参数_正常,
+                                         const char* 参数_暗送, const char* 参数_抄送,
+                                         const char* 参数_员工编号, int32_t 参数_标记,
+                                         int32_t 参数_是否单一选择, const char* 参数_窗口标题,
+                                         const char* 参数_分类项, int32_t 参数_选部门)
+    DY_SYMBOL(15);
 DY_EXPORT(16)
 int32_t DY_STDCALL 外部接口_添加主表(int32_t 参数_句柄, const char* 参数_类别,
                                      const char* 参数_订单号, const char* 参数_模块号)
     DY_SYMBOL(16);
 DY_EXPORT(17)
-const char* DY_STDCALL
-    外部接口_选择部门(int32_t 参数_句柄, const char* 参数_分类项, const char* 参数_窗口标题)
-        DY_SYMBOL(17);
+const char* DY_STDCALL 外部接口_选择部门(int32_t 参数_句柄, const char* 参数_分类项,
+                                         const char* 参数_窗口标题) DY_SYMBOL(17);
 DY_EXPORT(18) const char* DY_STDCALL 系统接口_取版本信息() DY_SYMBOL(18);
 DY_EXPORT(19) const char* DY_STDCALL 系统接口_取接口信息() DY_SYMBOL(19);
 
@@ -151,7 +148,7 @@ const char* DY_STDCALL 外部接口_返回发票类别() {
 
 int32_t DY_STDCALL 外部接口_返回句柄() {
   return guarded(0, [] {
-    auto& state = frame::状态();
+    auto& state = module_state::状态();
     host::trace("001_043_2001_003", state.全局_员工编号);
     return state.全局_删除按钮句柄;
   });

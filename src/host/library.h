@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "frame/calling_convention.h"
+#include "platform/calling_convention.h"
 
 namespace host {
 

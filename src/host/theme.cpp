@@ -1,13 +1,13 @@
 #include "host/theme.h"
 
-#include "frame/module_state.h"
 #include "host/brisem.h"
 #include "host/tinsa.h"
 
 namespace host {
 
-void 子程序_设按钮图片(ui::Form& 窗口, std::string_view 按钮, int 第一, int 第二, int 第三) {
-  trace("001_043_2001_001", frame::状态().全局_员工编号);
+void 子程序_设按钮图片(ui::Form& 窗口, std::string_view 按钮, int 第一, int 第二, int 第三,
+                       const std::string& 员工编号) {
+  trace("001_043_2001_001", 员工编号);
   设按钮图片(窗口, 按钮, 第一, 第二, 第三);
 }
 

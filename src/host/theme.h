@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "platform/ui/toolkit.h"
@@ -10,8 +11,9 @@
 namespace host {
 
 // Gives the button three consecutive pictures of the button picture group (trace
-// "001_043_2001_001").
-void 子程序_设按钮图片(ui::Form& 窗口, std::string_view 按钮, int 第一, int 第二, int 第三);
+// "001_043_2001_001" for the employee).
+void 子程序_设按钮图片(ui::Form& 窗口, std::string_view 按钮, int 第一, int 第二, int 第三,
+                       const std::string& 员工编号);
 
 // The same without the trace report, for the windows whose theming reports none.
 void 设按钮图片(ui::Form& 窗口, std::string_view 按钮, int 第一, int 第二, int 第三);

@@ -6,8 +6,8 @@
 #include "db/query.h"
 #include "db/sql.h"
 #include "db/statement_log.h"
-#include "frame/module_state.h"
 #include "platform/platform.h"
+#include "state/module_state.h"
 
 namespace orders {
 namespace {
@@ -71,7 +71,7 @@ void 子程序_加模式(db::Sql& 语句, const 日模式& 模式) {
 
 db::QueryResult 子程序_记录并查询(int32_t 参数_Mysql句柄, const std::string& 参数_表名,
                                   const std::string& 语句) {
-  db::log_statement(参数_Mysql句柄, frame::状态().全局_员工编号, 参数_表名, 语句);
+  db::log_statement(参数_Mysql句柄, module_state::状态().全局_员工编号, 参数_表名, 语句);
   return db::query(参数_Mysql句柄, 语句);
 }
 

@@ -5,9 +5,9 @@
 
 #include "db/query.h"
 #include "db/sql.h"
-#include "db/statement_log.h"
-#include "frame/module_state.h"
+#include "db/write_transaction.h"
 #include "host/korlan.h"
+#include "state/module_state.h"
 
 namespace orders {
 namespace {
@@ -52,13 +52,13 @@ bool 外部接口_删除数据(int32_t 参数_Mysql句柄, const std::string& �
   };
 
   // One transaction for the whole order: a failure half-way must not leave master rows whose
-  // details are gone. Leaving the scope without commit rolls everything back.
-  db::HostTransaction 事务(
+  // details are gone.
+  db::WriteTransaction 事务(
       句柄, "jxc_dd_js,jxc_dd_tp,jxc_dd_wd," + 参数_副表表名 + "," + 参数_主表表名 + ",jxc_zb");
   for (const std::string& s : 语句) {
-    if (!db::execute(句柄, s)) return false;
+    if (!事务.execute(s)) break;
   }
-  return 事务.commit();
+  return 事务.finish() == db::Ending::committed;
 }
 
 bool 外部接口_添加主表(int32_t 参数_句柄, const std::string& 参数_类别,
@@ -70,7 +70,7 @@ bool 外部接口_添加主表(int32_t 参数_句柄, const std::string& 参数_
                      : 参数_模块号.empty() ? "001_043_00006"
                                            : nullptr;
   if (缺少 != nullptr) {
-    host::外部接口_信息框(frame::状态().全局_Mysql句柄, 缺少, "");
+    host::外部接口_信息框(module_state::状态().全局_Mysql句柄, 缺少, "");
     return false;
   }
 

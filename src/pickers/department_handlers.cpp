@@ -2,15 +2,15 @@
 
 #include <string>
 
+#include "category/category_exists.h"
 #include "category/tree_loading.h"
-#include "category_ui/category_exists.h"
 #include "db/query.h"
 #include "db/sql.h"
 #include "db/statement_log.h"
-#include "frame/module_state.h"
 #include "host/brisem.h"
 #include "host/korlan.h"
 #include "host/tinsa.h"
+#include "pickers/picker_session.h"
 #include "pickers/picker_theme.h"
 #include "pickers/tree_control.h"
 #include "platform/ui/guarded.h"
@@ -21,7 +21,7 @@ namespace {
 constexpr const char* kTree = "树型框_部门";
 
 void 窗口创建(ui::Form& form) {
-  const auto& s = frame::状态();
+  const auto& s = 会话();
   host::trace("001_043_2005_001", s.全局_员工编号);
   form.set_caption(s.全局_窗口标题);
   form.set_image_list(kTree, host::外部接口_界面色_取树型框小图片图片组());
@@ -34,13 +34,13 @@ void 窗口创建(ui::Form& form) {
 }
 
 void 展开(ui::Form& form, int32_t index) {
-  const auto& s = frame::状态();
+  const auto& s = 会话();
   host::trace("001_043_2005_003", s.全局_员工编号);
   category::外部接口_读类别到树(s.全局_Mysql句柄, form.handle(kTree), s.全局_分类项, index, "", 0);
 }
 
 void 确定(ui::Form& form) {
-  auto& s = frame::状态();
+  auto& s = 会话();
   const int32_t C = s.全局_Mysql句柄;
   host::trace("001_043_2005_004", s.全局_员工编号);
   const int32_t H = form.handle(kTree);
@@ -51,7 +51,7 @@ void 确定(ui::Form& form) {
   }
   if (!s.全局_允许顶级 && tree::parent(H, item) == nullptr) return;
   const int32_t V = tree::value(H, item);
-  if (!category_ui::子程序_类别是否存在(V)) {
+  if (!category::子程序_类别是否存在(s.全局_Mysql句柄, s.全局_员工编号, V)) {
     host::外部接口_信息框(C, "001_043_00045", "");
     return;
   }
@@ -74,7 +74,7 @@ void 确定(ui::Form& form) {
 }
 
 void 取消(ui::Form& form) {
-  auto& s = frame::状态();
+  auto& s = 会话();
   host::trace("001_043_2005_005", s.全局_员工编号);
   s.全局_部门结果.clear();
   form.close();
@@ -89,7 +89,7 @@ ui::Handlers 窗口_选择部门_处理() {
   handlers.on(kTree, Event::item_expanding,
               ui::guarded([](ui::Form& f, const ui::EventArgs& a) { 展开(f, a.index); }));
   handlers.on(kTree, Event::double_clicked, ui::guarded([](ui::Form& f, const ui::EventArgs&) {
-                host::trace("001_043_2005_006", frame::状态().全局_员工编号);
+                host::trace("001_043_2005_006", 会话().全局_员工编号);
                 确定(f);
               }));
   handlers.on("超级按钮_确定", Event::clicked,

@@ -3,15 +3,15 @@
 #include "db/query.h"
 #include "db/sql.h"
 #include "db/statement_log.h"
-#include "frame/module_state.h"
 #include "host/brisem.h"
+#include "pickers/picker_session.h"
 
 namespace pickers {
 namespace {
 
 // Appends the rows' new non-empty numbers to the global list and to `level`.
 void take_numbers(const std::string& statement, 已收集集合& seen, 编号列表& level) {
-  auto& state = frame::状态();
+  auto& state = 会话();
   db::QueryResult found = db::query(state.全局_Mysql句柄, statement);
   if (found.outcome != db::Outcome::stored) return;
   for (uint64_t i = 0; i < found.rows.row_count(); ++i, found.rows.next()) {
@@ -30,7 +30,7 @@ void 子程序_收集下级编号(const std::string& N) {
 }
 
 void 子程序_收集下级编号(const std::string& N, 已收集集合& 已收集) {
-  const auto& state = frame::状态();
+  const auto& state = 会话();
   const int32_t C = state.全局_Mysql句柄;
   host::trace("001_043_2001_007", state.全局_员工编号);
   db::Sql sql(C);
@@ -46,7 +46,7 @@ void 子程序_收集下级编号(const std::string& N, 已收集集合& 已收�
 }
 
 void 子程序_逐项收集下级编号(const 编号列表& L, 已收集集合& 已收集) {
-  const auto& state = frame::状态();
+  const auto& state = 会话();
   const int32_t C = state.全局_Mysql句柄;
   host::trace("001_043_2001_008", state.全局_员工编号);
   编号列表 M;
@@ -60,7 +60,7 @@ void 子程序_逐项收集下级编号(const 编号列表& L, 已收集集合& 
 }
 
 bool 子程序_生成下级条件(db::Sql& 语句, bool 末尾or) {
-  const auto& state = frame::状态();
+  const auto& state = 会话();
   host::trace("001_043_2001_012", state.全局_员工编号);
   const auto& numbers = state.全局_下级编号列表;
   for (std::size_t i = 0; i < numbers.size(); ++i) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "frame/module_state.h"
 #include "host/brisem.h"
+#include "pickers/picker_session.h"
 
 namespace pickers {
 
@@ -25,7 +25,7 @@ void 子程序_移除编号(编号列表& L, const 编号列表& R) {
 }
 
 std::string 子程序_连接编号(const 编号列表& L) {
-  host::trace("001_043_100_001", frame::状态().全局_员工编号);
+  host::trace("001_043_100_001", 会话().全局_员工编号);
   std::string joined;
   for (const auto& entry : L) joined += entry + ",";
   if (!joined.empty()) joined.pop_back();

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "frame/module_state.h"
 #include "host/brisem.h"
 #include "host/pellow.h"
 #include "pickers/check_list.h"
 #include "pickers/node_statement.h"
 #include "pickers/picker_controls.h"
+#include "pickers/picker_session.h"
 #include "pickers/recipient_modes.h"
 #include "pickers/tick_sync.h"
 #include "pickers/tree_control.h"
@@ -15,7 +15,7 @@
 namespace pickers {
 
 void 节点处理(ui::Form& 窗口) {
-  auto& s = frame::状态();
+  auto& s = 会话();
   const int32_t C = s.全局_Mysql句柄;
   host::trace("001_043_2002_004", s.全局_员工编号);
   std::string scheme =

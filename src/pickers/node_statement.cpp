@@ -3,9 +3,9 @@
 #include "db/query.h"
 #include "db/sql.h"
 #include "db/statement_log.h"
-#include "frame/module_state.h"
 #include "host/brisem.h"
 #include "pickers/descendants.h"
+#include "pickers/picker_session.h"
 #include "pickers/tree_control.h"
 
 namespace pickers {
@@ -51,7 +51,7 @@ void begin_below(db::Sql& sql, int32_t mode) {
 }
 
 节点语句 top_level(int32_t C, int32_t H, int32_t V) {
-  const auto& state = frame::状态();
+  const auto& state = 会话();
   const int32_t mode = state.全局_标记;
   db::Sql sql(C);
   if (mode == 5) {
@@ -68,7 +68,7 @@ void begin_below(db::Sql& sql, int32_t mode) {
 }
 
 节点语句 with_children(int32_t C, const std::string& number) {
-  const auto& state = frame::状态();
+  const auto& state = 会话();
   const int32_t mode = state.全局_标记;
   if (mode == 5) return {};
   子程序_收集下级编号(number);
@@ -85,7 +85,7 @@ void begin_below(db::Sql& sql, int32_t mode) {
 }
 
 节点语句 leaf(int32_t C, const std::string& number) {
-  const auto& state = frame::状态();
+  const auto& state = 会话();
   const int32_t mode = state.全局_标记;
   if (mode == 5) return {};
   if (mode == 6) return customers_of(C, number);
@@ -100,7 +100,7 @@ void begin_below(db::Sql& sql, int32_t mode) {
 }  // namespace
 
 std::string 子程序_取选中类别编号(int32_t V) {
-  const auto& state = frame::状态();
+  const auto& state = 会话();
   const int32_t C = state.全局_Mysql句柄;
   host::trace("001_043_2001_006", state.全局_员工编号);
   db::Sql sql(C);
@@ -117,15 +117,15 @@ std::string 子程序_取选中类别编号(int32_t V) {
 std::string 子程序_取选中省名(int32_t H) {
   const int32_t V = tree::value(H, tree::selected(H));
   if (V == 0) return {};
-  db::Sql sql(frame::状态().全局_Mysql句柄);
+  db::Sql sql(会话().全局_Mysql句柄);
   sql.lit("select * from dq_type where `id`='").num(V).lit("'");
-  const db::QueryResult found = db::query(frame::状态().全局_Mysql句柄, sql.str());
+  const db::QueryResult found = db::query(会话().全局_Mysql句柄, sql.str());
   return found.has_rows() ? found.rows.text("省名") : std::string();
 }
 
 节点语句 子程序_生成节点语句(int32_t H, HTREEITEM S) {
   if (S == nullptr) return {};
-  const int32_t C = frame::状态().全局_Mysql句柄;
+  const int32_t C = 会话().全局_Mysql句柄;
   const int32_t V = tree::value(H, S);
   if (tree::parent(H, S) == nullptr) return top_level(C, H, V);
   const std::string number = 子程序_取选中类别编号(V);

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "frame/module_state.h"
 #include "host/brisem.h"
 #include "host/pellow.h"
 #include "host/tinsa.h"
@@ -11,6 +10,7 @@
 #include "pickers/node_change.h"
 #include "pickers/personnel_tree.h"
 #include "pickers/picker_controls.h"
+#include "pickers/picker_session.h"
 #include "pickers/picker_theme.h"
 #include "pickers/recipient_modes.h"
 #include "pickers/tick_buttons.h"
@@ -40,7 +40,7 @@ const char* creation_statement(int32_t mode) {
 }
 
 void 窗口创建(ui::Form& form, Session& session) {
-  auto& s = frame::状态();
+  auto& s = 会话();
   const int32_t C = s.全局_Mysql句柄;
   host::trace("001_043_2002_001", s.全局_员工编号);
   const int32_t H = form.handle(kPersonTree);
@@ -80,7 +80,7 @@ void 窗口创建(ui::Form& form, Session& session) {
 }
 
 void 确定(ui::Form& form) {
-  auto& s = frame::状态();
+  auto& s = 会话();
   host::trace("001_043_2002_010", s.全局_员工编号);
   const auto mode = 模式表(s);
   if (!mode || !子程序_收集勾选(form.handle(kPersonList), *mode, true)) return;
@@ -92,7 +92,7 @@ void 确定(ui::Form& form) {
 
 // Every close that 确定 did not accept gives the host back the lists it passed in.
 void 窗口销毁() {
-  auto& s = frame::状态();
+  auto& s = 会话();
   if (!s.全局_确定关闭) {
     s.全局_正常列表 = s.全局_正常备份;
     s.全局_暗送列表 = s.全局_暗送备份;
@@ -130,7 +130,7 @@ ui::Handlers 窗口_添加人员_处理() {
   handlers.on(kPersonList, Event::row_picked, plain<行点击>());
   handlers.on(kPersonList, Event::double_clicked,
               ui::guarded([](ui::Form& f, const ui::EventArgs&) {
-                if (frame::状态().全局_单一选择) 确定(f);
+                if (会话().全局_单一选择) 确定(f);
               }));
   handlers.on("超级按钮_全选", Event::clicked, plain<全选>());
   handlers.on("超级按钮_返选", Event::clicked, plain<反选>());

@@ -6,8 +6,8 @@
 #include "db/query.h"
 #include "db/sql.h"
 #include "db/statement_log.h"
-#include "frame/module_state.h"
 #include "host/brisem.h"
+#include "pickers/picker_session.h"
 #include "pickers/tree_control.h"
 #include "platform/platform.h"
 
@@ -19,7 +19,7 @@ std::string children_in_classification(int32_t C, const std::string& N) {
   sql.lit("select * from personmanage_sort where `上级编号`='")
       .q(N)
       .lit("' and `分类项`='")
-      .q(frame::状态().全局_分类项)
+      .q(会话().全局_分类项)
       .lit("' order by `id`");
   return sql.str();
 }
@@ -32,7 +32,7 @@ struct TopRow {
 }  // namespace
 
 void 子程序_读顶级分类(int32_t C, int32_t H, const std::string& F) {
-  const auto& state = frame::状态();
+  const auto& state = 会话();
   host::trace("001_043_2001_002", state.全局_员工编号);
   tree::remove_all(H);
   // Always called for personmanage_sort, the table written here as it stands.
@@ -83,7 +83,7 @@ void 子程序_读省份(int32_t C, int32_t H) {
 }
 
 void 子程序_读下级分类(const std::string& N, HTREEITEM I, int32_t H) {
-  const auto& state = frame::状态();
+  const auto& state = 会话();
   const int32_t C = state.全局_Mysql句柄;
   host::trace("001_043_2001_004", state.全局_员工编号);
   const std::string statement = children_in_classification(C, N);
@@ -112,7 +112,7 @@ void 子程序_读下级分类(const std::string& N, HTREEITEM I, int32_t H) {
 }
 
 void 子程序_加占位项(const std::string& N, HTREEITEM J, int32_t H) {
-  const auto& state = frame::状态();
+  const auto& state = 会话();
   const int32_t C = state.全局_Mysql句柄;
   host::trace("001_043_2001_005", state.全局_员工编号);
   const std::string statement = children_in_classification(C, N);
@@ -123,7 +123,7 @@ void 子程序_加占位项(const std::string& N, HTREEITEM J, int32_t H) {
 }
 
 void 展开项目(int32_t H, int32_t I) {
-  const auto& state = frame::状态();
+  const auto& state = 会话();
   const int32_t C = state.全局_Mysql句柄;
   host::trace("001_043_2002_003", state.全局_员工编号);
   HTREEITEM item = tree::at(H, I);

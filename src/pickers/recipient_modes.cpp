@@ -2,7 +2,7 @@
 
 namespace pickers {
 
-std::optional<模式项> 模式表(frame::模块状态& s) {
+std::optional<模式项> 模式表(选择会话& s) {
   switch (s.全局_标记) {
     case 1:
       return 模式项{&s.全局_正常列表, &s.全局_暗送列表, "暗送人重复", "只能选择一个人员"};

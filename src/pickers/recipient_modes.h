@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "frame/module_state.h"
+#include "pickers/picker_session.h"
 #include "pickers/visible_row.h"
 
 namespace pickers {
@@ -19,6 +19,6 @@ struct 模式项 {
 
 // The entry of mode 全局_标记 (1 to 6) over the state's lists; nothing for any other mode. The
 // target is also the list 清空 empties.
-std::optional<模式项> 模式表(frame::模块状态& 状态);
+std::optional<模式项> 模式表(选择会话& 状态);
 
 }  // namespace pickers

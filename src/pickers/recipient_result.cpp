@@ -3,14 +3,14 @@
 #include "db/query.h"
 #include "db/sql.h"
 #include "db/statement_log.h"
-#include "frame/module_state.h"
 #include "host/brisem.h"
 #include "pickers/id_lists.h"
+#include "pickers/picker_session.h"
 
 namespace pickers {
 
 std::string 子程序_取人员编号(const 编号列表& L) {
-  const auto& state = frame::状态();
+  const auto& state = 会话();
   const int32_t C = state.全局_Mysql句柄;
   host::trace("001_043_2001_012", state.全局_员工编号);
   std::string result;
@@ -32,7 +32,7 @@ std::string 子程序_取人员编号(const 编号列表& L) {
 }
 
 std::string 生成添加人员结果() {
-  const auto& state = frame::状态();
+  const auto& state = 会话();
   if (state.全局_选部门) return 子程序_连接编号(state.全局_正常列表);
   switch (state.全局_标记) {
     case 1:

@@ -1,16 +1,16 @@
 #include "pickers/tick_buttons.h"
 
-#include "frame/module_state.h"
 #include "host/brisem.h"
 #include "pickers/check_list.h"
 #include "pickers/id_lists.h"
 #include "pickers/picker_controls.h"
+#include "pickers/picker_session.h"
 #include "pickers/recipient_modes.h"
 
 namespace pickers {
 
 void 全选(ui::Form& 窗口) {
-  host::trace("001_043_2002_005", frame::状态().全局_员工编号);
+  host::trace("001_043_2002_005", 会话().全局_员工编号);
   const int32_t list = 窗口.handle(kPersonList);
   for (int32_t row = 0, n = check_list::row_count(list); row < n; ++row) {
     if (!check_list::ticked(list, row)) check_list::set_ticked(list, row, true);
@@ -18,7 +18,7 @@ void 全选(ui::Form& 窗口) {
 }
 
 void 反选(ui::Form& 窗口) {
-  host::trace("001_043_2002_006", frame::状态().全局_员工编号);
+  host::trace("001_043_2002_006", 会话().全局_员工编号);
   const int32_t list = 窗口.handle(kPersonList);
   for (int32_t row = 0, n = check_list::row_count(list); row < n; ++row) {
     check_list::set_ticked(list, row, !check_list::ticked(list, row));
@@ -26,7 +26,7 @@ void 反选(ui::Form& 窗口) {
 }
 
 void 全不选(ui::Form& 窗口) {
-  auto& s = frame::状态();
+  auto& s = 会话();
   host::trace("001_043_2002_007", s.全局_员工编号);
   const int32_t list = 窗口.handle(kPersonList);
   编号列表 unticked;
@@ -39,7 +39,7 @@ void 全不选(ui::Form& 窗口) {
 }
 
 void 清空(ui::Form& 窗口) {
-  auto& s = frame::状态();
+  auto& s = 会话();
   host::trace("001_043_2002_009", s.全局_员工编号);
   const int32_t list = 窗口.handle(kPersonList);
   for (int32_t row = 0, n = check_list::row_count(list); row < n; ++row) {

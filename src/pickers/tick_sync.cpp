@@ -11,7 +11,7 @@
 namespace pickers {
 
 bool 子程序_收集勾选(int32_t 列表, const 模式项& 模式, bool 为确定) {
-  auto& state = frame::状态();
+  auto& state = 会话();
   host::trace("001_043_2001_009", state.全局_员工编号);
   const 收集条件 条件{state.全局_单一选择, 为确定, 模式.重复文本, 模式.单选警告};
   const 收集结果 result = 收集勾选(check_list::rows(列表), *模式.其它, *模式.目标, 条件);
@@ -25,7 +25,7 @@ bool 子程序_收集勾选(int32_t 列表, const 模式项& 模式, bool 为确
 }
 
 void 子程序_恢复勾选(int32_t 列表, const 编号列表& T) {
-  host::trace("001_043_2001_010", frame::状态().全局_员工编号);
+  host::trace("001_043_2001_010", 会话().全局_员工编号);
   std::vector<std::string> ids;
   for (int32_t row = 0, rows = check_list::row_count(列表); row < rows; ++row) {
     ids.push_back(check_list::id(列表, row));

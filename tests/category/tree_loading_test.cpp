@@ -59,11 +59,10 @@ const std::vector<std::string> kLoadedWithoutRoot = {
     "  人事 #4 =4",    "分部 #2 =2 [BE]", "  销售 #7 =7",
 };
 
-TEST_F(TreeLoading, AFullLoadShowsTheTopTwoLevelsWithPlaceholdersInOneStatementPerTopAndCount) {
+TEST_F(TreeLoading, AFullLoadShowsTheTopTwoLevelsWithPlaceholdersInOneStatement) {
   const cattest::ServerWork work = cattest::server_work(db_, [&] { load(); });
   expect_tree(tree_, kLoadedWithoutRoot);
-  // The top level, the children of 总部 and 分部, a count for 财务, 人事 and 销售.
-  EXPECT_EQ(work.statements, 6);
+  EXPECT_EQ(work.statements, 1);
   EXPECT_TRUE(boxes_.shown().empty());
   EXPECT_EQ(dytest::journal({"trace"}),
             (std::vector<dytest::Call>{
@@ -102,14 +101,13 @@ TEST_F(TreeLoading, AFailedTopLevelQueryIsShownAndLeavesTheTreeEmpty) {
   EXPECT_EQ(redraws(tree_), (Redraws{2, 2}));
 }
 
-TEST_F(TreeLoading,
-       ExpandingReplacesThePlaceholderByTheChildrenInOneLookupOneQueryAndOneCountEach) {
+TEST_F(TreeLoading, ExpandingReplacesThePlaceholderByTheChildrenInOneStatement) {
   load();
   const cattest::ServerWork work = cattest::server_work(db_, [&] { expand(1); });  // 财务
   expect_tree(tree_, {"总部 #1 =1 [BE]", "  财务 #3 =3", "    会计 #5 =5",
                       std::string("      ") + kPlaceholder + " #5 =0", "  人事 #4 =4",
                       "分部 #2 =2 [BE]", "  销售 #7 =7"});
-  EXPECT_EQ(work.statements, 3);
+  EXPECT_EQ(work.statements, 1);
   // Items count in pre-order through children that are not expanded: 会计 is now item 2.
   expand(2);
   expect_tree(tree_, {"总部 #1 =1 [BE]", "  财务 #3 =3", "    会计 #5 =5", "      出纳 #6 =6",

@@ -57,6 +57,44 @@ TEST_F(ConfigLookup, FindsTheModuleRowElseTheCommonRow) {
   EXPECT_TRUE(dytest::journal({"message", "log"}).empty());
 }
 
+// The row the two lookups it replaces chose (the module's, else "*"), sent raw.
+std::string two_lookups(const dytest::TestDatabase& db, const std::string& item,
+                        const std::string& module) {
+  for (const std::string& m : {module, std::string("*")}) {
+    const auto rows =
+        db.rows("select `内容` from pz where `配置项`='" + item + "' and `模块号`='" + m + "'");
+    if (!rows.empty()) return rows[0][0];
+  }
+  return "";
+}
+
+long questions(const dytest::TestDatabase& db) {
+  return std::stol(db.rows("show session status like 'Questions'")[0][1]);
+}
+
+TEST_F(ConfigLookup, OneStatementChoosesTheRowTheModuleAndTheCommonLookupChose) {
+  // Rows that compare equal in the column's collation (case, trailing blanks) and duplicates of
+  // one name and module, inserted against their id order.
+  database_.exec(
+      "insert into pz (`id`,`配置项`,`内容`,`模块号`) values "
+      "(90,'重复','后插先号','043'), (80,'重复','先插后号','043 '), (95,'重复','公共','*'),"
+      "(70,'大小写','小写','abc'), (60,'大小写','大写','ABC'),"
+      "(50,'只公共','公共二','*'), (40,'只公共','公共一','*'),"
+      "(30,'Case ','带空格','043')");
+  struct Case {
+    const char *item, *module;
+  };
+  const std::vector<Case> cases = {{"重复", "043"},   {"重复", "043  "}, {"重复", "012"},
+                                   {"大小写", "aBc"}, {"只公共", "043"}, {"只公共", "*"},
+                                   {"case", "043"},   {"打印机", "043"}, {"打印机", "*"}};
+  for (const Case& k : cases) {
+    const std::string expected = two_lookups(database_, k.item, k.module);
+    const long before = questions(database_);
+    EXPECT_EQ(lookup(c(), k.item, k.module), expected) << dytest::utf8(k.item) << " / " << k.module;
+    EXPECT_EQ(questions(database_) - before - 1, 1) << dytest::utf8(k.item);
+  }
+}
+
 TEST_F(ConfigLookup, ArgumentErrorsAreReportedByCode) {
   dytest::MessageBoxes boxes;
   EXPECT_EQ(lookup(0, "打印机", "043"), "");

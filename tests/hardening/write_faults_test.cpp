@@ -686,10 +686,21 @@ INSTANTIATE_TEST_SUITE_P(Paths, EveryWrite,
 
 // Each transaction meeting a failure at the host's commit -----------------------------------
 
-// The paths whose writes end in a host commit.
-const char* const kCommitting[] = {
-    "order_deletion",    "category_add",         "category_modify",       "category_deletion",
-    "configuration_add", "configuration_modify", "configuration_deletion"};
+// A path whose writes end in a host commit, and what it tells when its connection is lost just
+// before the commit: as after a kill during a write unless given. (A deletion says that its
+// outcome is unknown, in the module's own box.)
+struct Committing {
+  const char* transaction;
+  std::vector<std::string> lost = {};
+};
+
+void PrintTo(const Committing& c, std::ostream* os) { *os << c.transaction; }
+
+const Committing kCommitting[] = {
+    {"order_deletion"},        {"category_add"},
+    {"category_modify"},       {"category_deletion", {"box 错误", kTreeLost}},
+    {"configuration_add"},     {"configuration_modify"},
+    {"configuration_deletion"}};
 
 const Transaction& transaction(const std::string& name) {
   for (const Transaction& t : transactions()) {
@@ -722,7 +733,7 @@ class AtCommit : public WriteFaultsBase {
 };
 
 // The connection is killed just before the commit: the commit fails on the client side.
-class CommitLost : public AtCommit, public testing::WithParamInterface<const char*> {
+class CommitLost : public AtCommit, public testing::WithParamInterface<Committing> {
  protected:
   void at_commit() override {
     MYSQL* killer = dytest::connect("gbk", db_.name());
@@ -734,7 +745,7 @@ class CommitLost : public AtCommit, public testing::WithParamInterface<const cha
 };
 
 TEST_P(CommitLost, TellsTheFailureLeavesTheTablesAndTheNextCallWorks) {
-  const Transaction& t = transaction(GetParam());
+  const Transaction& t = transaction(GetParam().transaction);
   const auto before = snapshot();
   const size_t boxes = boxes_.shown().size();
   arm();
@@ -743,7 +754,8 @@ TEST_P(CommitLost, TellsTheFailureLeavesTheTablesAndTheNextCallWorks) {
   ASSERT_TRUE(committed_) << "no commit";
   disarm();
   replace_connection();
-  EXPECT_EQ(outcome, t.killed.empty() ? t.failure : t.killed);
+  const std::vector<std::string>& killed = t.killed.empty() ? t.failure : t.killed;
+  EXPECT_EQ(outcome, GetParam().lost.empty() ? killed : GetParam().lost);
   const auto after = snapshot();
   for (const char* table : kTables) {
     EXPECT_EQ(after.at(table), before.at(table)) << "table " << dytest::utf8(table);
@@ -755,8 +767,8 @@ TEST_P(CommitLost, TellsTheFailureLeavesTheTablesAndTheNextCallWorks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, CommitLost, testing::ValuesIn(kCommitting),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                           return std::string(info.param);
+                         [](const testing::TestParamInfo<Committing>& info) {
+                           return std::string(info.param.transaction);
                          });
 
 // Against a write of another branch on node 2 of the cluster.

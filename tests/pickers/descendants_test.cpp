@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/module_state.h"
+#include "pickers/picker_session.h"
 #include "test_database.h"
 
 namespace {
@@ -17,13 +17,10 @@ namespace {
 class Descendants : public testing::Test {
  protected:
   void SetUp() override {
-    auto& s = frame::状态();
-    s.全局_Mysql句柄 = database_.handle();
-    s.全局_员工编号 = "E001";
-    s.全局_分类项 = "部门";
-    s.全局_下级编号列表.clear();
+    session_.全局_Mysql句柄 = database_.handle();
+    session_.全局_员工编号 = "E001";
+    session_.全局_分类项 = "部门";
   }
-  void TearDown() override { frame::状态().全局_下级编号列表.clear(); }
 
   void categories(const std::string& values) {
     database_.exec(
@@ -38,10 +35,12 @@ class Descendants : public testing::Test {
       ADD_FAILURE() << "collecting below " << N << " does not end";
       std::quick_exit(1);  // the runaway collection cannot be joined
     }
-    return frame::状态().全局_下级编号列表;
+    return session_.全局_下级编号列表;
   }
 
   dytest::TestDatabase database_;
+  pickers::选择会话 session_;
+  const pickers::会话范围 scope_{session_};
 };
 
 TEST_F(Descendants, AlternateBetweenTheClassificationAndAnyClassification) {

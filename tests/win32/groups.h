@@ -19,6 +19,7 @@ void category_tree_group(Context& c);
 void branch_lookup_group(Context& c);
 void time_tree_group(Context& c);
 void config_lookup_group(Context& c);
+void client_probe_group(Context& c);
 void document_number_group(Context& c);
 void order_deletion_group(Context& c);
 void category_window_group(Context& c);

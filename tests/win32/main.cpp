@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
     wt::run_group("branch lookup", [&] { wt::branch_lookup_group(c); });
     wt::run_group("time trees", [&] { wt::time_tree_group(c); });
     wt::run_group("configuration lookup", [&] { wt::config_lookup_group(c); });
+    wt::run_group("backslash mode with any client library", [&] { wt::client_probe_group(c); });
     wt::run_group("document numbers", [&] { wt::document_number_group(c); });
     wt::run_group("order deletion", [&] { wt::order_deletion_group(c); });
     wt::run_group("category windows", [&] { wt::category_window_group(c); });

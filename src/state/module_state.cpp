@@ -1,8 +1,8 @@
-#include "frame/module_state.h"
+#include "state/module_state.h"
 
 #include <cstring>
 
-namespace frame {
+namespace module_state {
 namespace {
 
 // Destroyed when the library is unloaded (dlclose, or DLL_PROCESS_DETACH on Windows): that is
@@ -24,4 +24,4 @@ const char* 返回文本(int export_number, const std::string& text) {
   return slot.get();
 }
 
-}  // namespace frame
+}  // namespace module_state

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "pickers/id_lists.h"
+#include "pickers/picker_session.h"
 
 namespace {
 
@@ -56,6 +57,9 @@ void check_remove(const std::string& left, const std::string& right) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  // The routines trace with the employee number of the open picker's session.
+  pickers::选择会话 session;
+  const pickers::会话范围 scope(session);
   const std::string input(reinterpret_cast<const char*>(data), size);
   const auto newline = input.find('\n');
   const std::string left = input.substr(0, newline);

@@ -2,8 +2,8 @@
 # Builds everything and runs every test: the Linux suite (also with the server in strict SQL
 # modes, with and without NO_BACKSLASH_ESCAPES, and on node 1 of a Galera cluster), the same
 # suite under AddressSanitizer and UndefinedBehaviorSanitizer, the same under valgrind's
-# memcheck, the Windows build under Wine and the Win32 window toolkit under Wine, then a bounded
-# run of each fuzz target.
+# memcheck, the Windows build under Wine and the Win32 window toolkit under Wine, the release
+# (scripts/release.sh), then a bounded run of each fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -64,6 +64,8 @@ echo "== Windows build under Wine"
 "$root/scripts/test-win32.sh"
 echo "== Windows window toolkit under Wine"
 "$root/scripts/win32-ui-test.sh"
+echo "== Release: both archives in dist/, the stripped DLL tested, the samples built against them"
+"$root/scripts/release.sh" --tested
 echo "== Benchmarks: ratios against the committed figures"
 "$root/scripts/bench.sh"
 echo "== Fuzzing: quoting round trips against the server, and the splitting of text arguments"

@@ -9,6 +9,7 @@ namespace wt {
 void export_table_group(Context& c);
 void calling_convention_group(Context& c);
 void descriptive_texts_group(Context& c);
+void version_resource_group(Context& c);
 void fixed_texts_group(Context& c);
 void tree_argument_group(Context& c);
 void missing_libraries_group(Context& c);

@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
   wt::run_group("export table", [&] { wt::export_table_group(c); });
   wt::run_group("calling convention", [&] { wt::calling_convention_group(c); });
   wt::run_group("descriptive texts and returned texts", [&] { wt::descriptive_texts_group(c); });
+  wt::run_group("version resource", [&] { wt::version_resource_group(c); });
   wt::run_group("fixed lists and transfer texts", [&] { wt::fixed_texts_group(c); });
   wt::run_group("tree export argument errors", [&] { wt::tree_argument_group(c); });
   wt::run_group("missing host and client libraries", [&] { wt::missing_libraries_group(c); });

@@ -5,7 +5,6 @@
 #include "category_ui/category_state.h"
 #include "category_ui/delete_handlers.h"
 #include "category_ui/delete_window.h"
-#include "category_ui/tree_selection.h"
 #include "db/query.h"
 #include "db/sql.h"
 #include "db/statement_log.h"
@@ -21,7 +20,7 @@ constexpr const char* kTable = "personmanage_sort";
 void 删除并报告(int32_t 树) {
   switch (子程序_执行删除类别()) {
     case db::Ending::committed:
-      category::delete_item(树, 选中项(树));
+      category::delete_item(树, category::selected_item(树));
       host::外部接口_信息框(当前连接(), "001_043_00038", "");
       break;
     case db::Ending::undone:
@@ -66,7 +65,7 @@ void 子程序_删除类别(int32_t id, int32_t 树) {
   const size_t records = lists.全局_关联记录列表.size();
   if (categories == 0) return;  // its children could not be read: nothing was collected
   if (records == 0 && categories == 1) {
-    if (host::外部接口_信息框(connection, "001_043_00037", "") == 5) 删除并报告(树);
+    if (host::外部接口_信息框(connection, "001_043_00037", "") == host::kAnswerYes) 删除并报告(树);
   } else if (records == 0) {
     if (platform::message_box("是否删除该项及其子项", "", MB_YESNO | MB_ICONINFORMATION) == IDYES) {
       删除并报告(树);

@@ -8,7 +8,6 @@
 #include "category_ui/category_state.h"
 #include "category_ui/delete_window.h"
 #include "category_ui/record_condition.h"
-#include "category_ui/related_tables.h"
 #include "category_ui/window_themes.h"
 #include "db/query.h"
 #include "db/sql.h"
@@ -19,6 +18,7 @@
 #include "pager/pager_objects.h"
 #include "platform/platform.h"
 #include "platform/ui/guarded.h"
+#include "texts/split.h"
 
 namespace category_ui {
 namespace {
@@ -46,8 +46,7 @@ void 删除记录(db::WriteTransaction& transaction) {
   if (!p.参数_是否单表) {
     lists.全局_关联值列表.clear();
     子程序_收集关联值();
-    for (const std::string& table : 表名(p.参数_关联表名)) {
-      if (table.empty()) continue;
+    for (const std::string& table : texts::拆分(p.参数_关联表名, ',', texts::空项::略去)) {
       for (const std::string& value : lists.全局_关联值列表) {
         db::Sql sql(connection);
         sql.lit("delete from ").qn(table).lit(" where ").qn(p.参数_关联字段1).lit("='").q(value);
@@ -77,7 +76,7 @@ const ui::Handlers& 窗口_删除确认_处理() {
            w.close();  // nothing is deleted; the lists stay until 窗口_类别设置 closes
          }));
     h.on("超级按钮_首页", ui::Event::clicked, plain(删除确认_超级按钮_首页_被单击));
-    pager::接上分页按钮(h, kDeleteWindow);
+    pager::接上分页按钮(h, []() -> pager::窗口分页& { return 删除状态().分页; });
     return h;
   }();
   return handlers;
@@ -92,12 +91,12 @@ void 窗口_删除确认_创建完毕(ui::Form& 窗口) {
   platform::send_message(窗口.handle(kRecordList), LVM_DELETEALLITEMS, 0, 0);
   lists.全局_方案编号 = host::外部接口_取默认方案编号(当前连接(), p.参数_框编号, 当前员工());
   // The object of the previous opening goes whether or not this one makes a new one.
-  pager::释放分页对象(kDeleteWindow);
+  lists.分页.释放();
   if (!lists.全局_方案编号.empty()) {
     db::Sql condition(当前连接());
     子程序_记录条件(condition, lists.全局_关联记录列表);
     lists.全局_记录条件 = condition.str();
-    pager::类_分页& pager = pager::新建分页对象(kDeleteWindow);
+    pager::类_分页& pager = lists.分页.新建();
     pager::绑定分页栏(pager, 窗口, kRecordList);
     查询列表(pager);
   }
@@ -105,7 +104,7 @@ void 窗口_删除确认_创建完毕(ui::Form& 窗口) {
 }
 
 void 删除确认_超级按钮_首页_被单击(ui::Form&) {
-  if (pager::类_分页* pager = pager::分页对象(kDeleteWindow)) 查询列表(*pager);
+  if (pager::类_分页* pager = 删除状态().分页.get()) 查询列表(*pager);
 }
 
 void 删除确认_超级按钮_确定_被单击(ui::Form& 窗口) {

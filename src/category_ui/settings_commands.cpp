@@ -1,12 +1,12 @@
 // 窗口_类别设置: the pick of select mode and the 新建, 修改 and 删除 buttons.
 #include "category/category_exists.h"
+#include "category/tree_items.h"
 #include "category_ui/category_deletion.h"
 #include "category_ui/category_state.h"
 #include "category_ui/edit_handlers.h"
 #include "category_ui/edit_window.h"
 #include "category_ui/settings_handlers.h"
 #include "category_ui/settings_window.h"
-#include "category_ui/tree_selection.h"
 #include "db/query.h"
 #include "db/sql.h"
 #include "db/statement_log.h"
@@ -25,13 +25,13 @@ bool 有权限(const char* code) {
 // Opens the edit dialog for the selected item in the given mode, then refills the tree.
 void 编辑选中项(ui::Form& 窗口, int32_t mode) {
   const int32_t tree = 窗口.handle(kCategoryTree);
-  HTREEITEM item = 选中项(tree);
+  HTREEITEM item = category::selected_item(tree);
   if (item == nullptr) {
     host::外部接口_信息框(当前连接(), "001_043_00025", "");
     return;
   }
   auto& state = 设置状态();
-  (mode == 1 ? state.全局_父类别id : state.全局_类别id) = 项目值(tree, item);
+  (mode == 1 ? state.全局_父类别id : state.全局_类别id) = category::item_value(tree, item);
   state.全局_编辑方式 = mode;
   ui::run_modal(窗口_类别编辑(), 窗口_类别编辑_处理());
   子程序_填充类别树(窗口, -1);
@@ -42,11 +42,12 @@ void 编辑选中项(ui::Form& 窗口, int32_t mode) {
 void 树型框_类别_被双击(ui::Form& 窗口) {
   报告("001_043_2003_009");
   const int32_t tree = 窗口.handle(kCategoryTree);
-  HTREEITEM item = 选中项(tree);
+  HTREEITEM item = category::selected_item(tree);
   // Top-level categories are no picks, and neither is an empty selection.
-  if (!设置状态().选择模式 || item == nullptr || 父项(tree, item) == nullptr) return;
+  if (!设置状态().选择模式 || item == nullptr || category::parent_item(tree, item) == nullptr)
+    return;
   设置状态().全局_选择结果.clear();
-  const int32_t id = 项目值(tree, item);
+  const int32_t id = category::item_value(tree, item);
   if (id <= 0) return;
   if (!category::子程序_类别是否存在(当前连接(), 当前员工(), id)) {
     platform::message_box("该记录已被其它人员删除", "", MB_ICONERROR);
@@ -87,14 +88,14 @@ void 超级按钮_删除_被单击(ui::Form& 窗口) {
   报告("001_043_2003_006");
   if (!有权限("52")) return;
   const int32_t tree = 窗口.handle(kCategoryTree);
-  HTREEITEM item = 选中项(tree);
+  HTREEITEM item = category::selected_item(tree);
   // Top-level categories are not deleted here.
-  if (item == nullptr || 父项(tree, item) == nullptr) {
+  if (item == nullptr || category::parent_item(tree, item) == nullptr) {
     host::外部接口_信息框(当前连接(), "001_043_00035", "");
     窗口.focus(kCategoryTree);
     return;
   }
-  子程序_删除类别(项目值(tree, item), tree);
+  子程序_删除类别(category::item_value(tree, item), tree);
   子程序_填充类别树(窗口, -1);
 }
 

@@ -1,14 +1,14 @@
 // 子程序_读配置项列表: the items of the selected configuration category and its branch.
 #include "category/category_lookup.h"
-#include "config/branch_number_list.h"
+#include "category/tree_items.h"
 #include "config/config_session.h"
 #include "config/manager_routines.h"
 #include "config/manager_window.h"
-#include "config/native_tree.h"
 #include "db/query.h"
 #include "db/sql.h"
 #include "host/korlan.h"
 #include "pager/pager_objects.h"
+#include "texts/split.h"
 
 namespace config {
 
@@ -26,7 +26,8 @@ std::string 子程序_配置项列表语句(int32_t 连接, const std::vector<st
 void 子程序_读配置项列表(ui::Form& 窗口) {
   const 配置会话& state = 会话();
   const int32_t c = state.全局_Mysql句柄;
-  const int32_t K = 子程序_取选中项数值(窗口.handle(kTree));
+  const int32_t K =
+      category::item_value(窗口.handle(kTree), category::selected_item(窗口.handle(kTree)));
 
   db::Sql lookup(c);
   lookup.lit("select `类别编号`,`id` from personmanage_sort where `id`=").num(K);
@@ -46,8 +47,9 @@ void 子程序_读配置项列表(ui::Form& 窗口) {
 
   const std::string branch =
       category::外部接口_取类别编号(c, "personmanage_sort", number, kConfigClassification);
-  const std::string statement = 子程序_配置项列表语句(c, numbers_of(branch));
-  if (pager::类_分页* p = pager::分页对象(kManagerWindow)) {
+  const std::string statement =
+      子程序_配置项列表语句(c, texts::拆分(branch, ',', texts::空项::略去));
+  if (pager::类_分页* p = 会话().分页.get()) {
     p->方法_查询(c, state.全局_配置方案编号, statement, 1, state.全局_员工编号);
   }
 }

@@ -1,9 +1,9 @@
 // The creation of 窗口_配置项管理.
+#include "category/tree_items.h"
 #include "category/tree_loading.h"
 #include "config/config_session.h"
 #include "config/manager_routines.h"
 #include "config/manager_window.h"
-#include "config/native_tree.h"
 #include "host/theme.h"
 #include "host/tinsa.h"
 #include "pager/pager_bar.h"
@@ -32,14 +32,14 @@ void 子程序_配置项管理创建(ui::Form& 窗口) {
   ui::Rect bar = 窗口.rect("工具条_管理");
   窗口.move("工具条_管理", {8, 0, 窗口.client_width(), bar.height});
 
-  pager::绑定分页栏(pager::新建分页对象(kManagerWindow), 窗口, kList);
+  pager::绑定分页栏(会话().分页.新建(), 窗口, kList);
 
   const int32_t tree = 窗口.handle(kTree);
   窗口.set_image_list(kTree, host::外部接口_界面色_取树型框小图片图片组());
   category::外部接口_读类别到树(会话().全局_Mysql句柄, tree, kConfigClassification, -1, "", 0);
-  子程序_展开索引项(tree, 0);
+  category::expand_item(tree, category::item_at(tree, 0));
   // Selecting the item raises the selection change, which loads the list.
-  子程序_选中索引项(tree, 0);
+  if (HTREEITEM first = category::item_at(tree, 0)) category::select_item(tree, first);
 }
 
 }  // namespace config

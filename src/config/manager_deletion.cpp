@@ -15,7 +15,7 @@ bool 子程序_删除配置项命令(ui::Form& 窗口) {
     host::外部接口_信息框(c, "001_043_00013", "");
     return false;
   }
-  if (host::外部接口_信息框(c, "001_043_00014", "") == 5) 子程序_删除配置项(窗口);
+  if (host::外部接口_信息框(c, "001_043_00014", "") == host::kAnswerYes) 子程序_删除配置项(窗口);
   // Whatever the answer: the user sees the list as it now is.
   return true;
 }

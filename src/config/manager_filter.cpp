@@ -17,7 +17,7 @@ bool 子程序_筛选(ui::Form&) {
   if (!scheme.empty()) state.全局_配置方案编号 = scheme;
   if (filter.empty()) return true;  // cancelled: the views are reloaded
   // The chooser library takes the filter's result in the place of the scheme number.
-  if (pager::类_分页* p = pager::分页对象(kManagerWindow)) {
+  if (pager::类_分页* p = 会话().分页.get()) {
     p->方法_查询(c, filter, "select * from pz", 1, state.全局_员工编号);
   }
   return false;

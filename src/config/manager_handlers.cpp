@@ -11,22 +11,14 @@
 #include "config/native_list.h"
 #include "pager/pager_bar.h"
 #include "platform/ui/guarded.h"
+#include "texts/split.h"
 
 namespace config {
 namespace {
 
 const std::vector<std::string>& toolbar_captions() {
-  static const std::vector<std::string> captions = [] {
-    std::vector<std::string> all;
-    const std::string joined = kManagerToolbarCaptions;
-    size_t start = 0;
-    for (size_t bar = joined.find('|'); bar != std::string::npos; bar = joined.find('|', start)) {
-      all.push_back(joined.substr(start, bar - start));
-      start = bar + 1;
-    }
-    all.push_back(joined.substr(start));
-    return all;
-  }();
+  static const std::vector<std::string> captions =
+      texts::拆分(kManagerToolbarCaptions, '|', texts::空项::保留);
   return captions;
 }
 
@@ -75,7 +67,7 @@ ui::Handlers 子程序_配置项管理处理() {
   // 首页 reloads the selected category's items; the other moves belong to the pager.
   h.on("超级按钮_首页", ui::Event::clicked,
        ui::guarded([](ui::Form& w, const ui::EventArgs&) { 子程序_读配置项列表(w); }));
-  pager::接上分页按钮(h, kManagerWindow);
+  pager::接上分页按钮(h, []() -> pager::窗口分页& { return 会话().分页; });
   return h;
 }
 

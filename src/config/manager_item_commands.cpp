@@ -41,7 +41,8 @@ bool 子程序_修改配置项(ui::Form& 窗口) {
     if (r.has_rows()) editor = r.rows.text("最后修改人员");
   }
   // Someone else changed the item last: the user decides whether to edit over that change.
-  if (ran && editor != state.全局_员工编号 && host::外部接口_信息框(c, "001_043_00046", "") == 6) {
+  if (ran && editor != state.全局_员工编号 &&
+      host::外部接口_信息框(c, "001_043_00046", "") == host::kAnswerNo) {
     return false;
   }
 

@@ -40,18 +40,23 @@ namespace pickers {
 inline constexpr const char* kPersonTree = "树型框_显示内容";
 inline constexpr const char* kPersonList = "超级列表框1";
 
-// The chooser-library scheme code of the mode's own list: "012_005" categories, "012_006"
-// regions, "012_007" customers, "012_004" people.
-inline const char* 列表方案代码(int32_t 标记) {
+// What the mode's own list shows: the chooser-library scheme and the statement the list is set up
+// with at the window's creation.
+struct 列表来源 {
+  const char* 方案代码;
+  const char* 建立语句;
+};
+
+列表来源 模式列表(int32_t 标记) {
   switch (标记) {
     case 模式::类别:
-      return "012_005";
+      return {"012_005", "select * from personmanage_sort"};
     case 模式::地区:
-      return "012_006";
+      return {"012_006", "select * from dq_type"};
     case 模式::客户:
-      return "012_007";
+      return {"012_007", "select * from kh_xx"};
     default:
-      return "012_004";
+      return {"012_004", "select * from personnel_file"};
   }
 }
 
@@ -204,7 +209,7 @@ void 节点处理(ui::Form& 窗口) {
   std::string scheme =
       host::外部接口_取默认方案编号(C, s.全局_选部门 ? "012_005" : "012_004", s.全局_员工编号);
   if (!模式::列出人员(s.全局_标记)) {
-    scheme = host::外部接口_取默认方案编号(C, 列表方案代码(s.全局_标记), s.全局_员工编号);
+    scheme = host::外部接口_取默认方案编号(C, 模式列表(s.全局_标记).方案代码, s.全局_员工编号);
   }
   const int32_t list = 窗口.handle(kPersonList);
   const int32_t H = 窗口.handle(kPersonTree);
@@ -272,19 +277,6 @@ struct Session {
   int node_changes = 0;
 };
 
-const char* creation_statement(int32_t mode) {
-  switch (mode) {
-    case 模式::类别:
-      return "select * from personmanage_sort";
-    case 模式::地区:
-      return "select * from dq_type";
-    case 模式::客户:
-      return "select * from kh_xx";
-    default:
-      return "select * from personnel_file";
-  }
-}
-
 void 窗口创建(ui::Form& form, Session& session) {
   auto& s = 会话();
   const int32_t C = s.全局_Mysql句柄;
@@ -299,9 +291,9 @@ void 窗口创建(ui::Form& form, Session& session) {
     check_list::remove_all(list);
   }
   const std::string scheme =
-      host::外部接口_取默认方案编号(C, 列表方案代码(s.全局_标记), s.全局_员工编号);
+      host::外部接口_取默认方案编号(C, 模式列表(s.全局_标记).方案代码, s.全局_员工编号);
   // Flag 0 sets up the scheme's columns only, so the first harvest finds no rows to drop ids by.
-  host::外部接口_刷新超表(C, list, scheme, creation_statement(s.全局_标记), 0, 1, s.全局_员工编号);
+  host::外部接口_刷新超表(C, list, scheme, 模式列表(s.全局_标记).建立语句, 0, 1, s.全局_员工编号);
   if (s.全局_单一选择) {
     form.set_visible("超级按钮_返选", false);
     form.set_visible("超级按钮_全选", false);

@@ -8,6 +8,7 @@
 
 #include "modal_script.h"
 #include "platform/ui/event_names.h"
+#include "platform/ui/guarded.h"
 #include "platform/ui/toolkit.h"
 #include "sample_window.h"
 
@@ -132,6 +133,28 @@ TEST_F(ModalWindowTest, AThrowingHandlerIsReportedAndTheWindowGoesOn) {
   EXPECT_NE(err.find("ok clicked: boom"), std::string::npos) << err;
   EXPECT_EQ(journal.lines(), (Lines{"created", "shown", "resized", "modal", "ok clicked",
                                     "ok clicked", "close_request", "destroyed"}));
+}
+
+TEST_F(ModalWindowTest, AGuardedHandlersFailureIsReportedAndTheEventAndTheWindowGoOn) {
+  int clicks = 0;
+  handlers.on("ok", ui::Event::clicked, ui::guarded([&](ui::Form&, const ui::EventArgs&) {
+                if (++clicks == 1) throw std::runtime_error("连接已断开");
+                throw 42;  // Not a std::exception.
+              }));
+  handlers.on("ok", ui::Event::clicked,
+              [&](ui::Form&, const ui::EventArgs&) { journal.note("next handler"); });
+  ::testing::internal::CaptureStderr();
+  run([](int32_t window) {
+    winshim_click(control(window, "ok"));
+    winshim_click(control(window, "ok"));
+  });
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  // The report is UTF-8; the literals here are GBK, as the module's texts.
+  EXPECT_EQ(err, ui_test::utf8("[ui] 窗口_样例: ok clicked: 连接已断开\n"
+                               "[ui] 窗口_样例: ok clicked: unknown exception\n"));
+  EXPECT_EQ(journal.lines(),
+            (Lines{"created", "shown", "resized", "modal", "ok clicked", "next handler",
+                   "ok clicked", "next handler", "close_request", "destroyed"}));
 }
 
 // An outer window whose button "open" opens an inner window modally, as the windows open their

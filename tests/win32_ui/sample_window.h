@@ -11,6 +11,8 @@
 
 namespace uitest {
 
+using Lines = std::vector<std::string>;
+
 // "窗口_样例", caption "样例", 420 by 330 outside. The pager button "超级按钮_首页" and the label
 // "标签_页" sit in the shape box "外形框_外形" at (8, 218).
 const ui::Window& sample_window();

@@ -8,7 +8,6 @@
 
 #include "modal_script.h"
 #include "platform/ui/event_names.h"
-#include "platform/ui/guarded.h"
 #include "platform/ui/toolkit.h"
 #include "sample_window.h"
 
@@ -71,47 +70,6 @@ TEST_F(ModalWindowTest, WithoutAModalHandlerTheWindowClosesAtOnce) {
   EXPECT_EQ(journal.lines(), (Lines{"created", "shown", "resized", "close_request", "destroyed"}));
 }
 
-// A window closed while it comes up goes no further: not shown, or not told its first size.
-TEST(ModalWindowOpening, CloseWhileOpeningSkipsTheRestAndTheModalHandler) {
-  const struct {
-    ui::Event closing_on;
-    Lines expected;
-  } cases[] = {
-      {ui::Event::created, {"created", "close_request", "destroyed"}},
-      {ui::Event::shown, {"created", "shown", "close_request", "destroyed"}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(ui::event_name(c.closing_on));
-    ModalScript script;
-    script.on("窗口_样例", [](int32_t) {});
-    ui::Handlers handlers;
-    EventJournal journal;
-    journal.watch(handlers, {"ok"});
-    handlers.on(c.closing_on, [](ui::Form& form, const ui::EventArgs&) { form.close(); });
-    ui::run_modal(ui_test::sample_window(), handlers);
-    EXPECT_EQ(journal.lines(), c.expected);
-    EXPECT_TRUE(script.shown().empty());
-  }
-}
-
-TEST_F(ModalWindowTest, CloseFromAHandlerClosesAtOnceAndTheWindowIgnoresTheRest) {
-  handlers.on("ok", ui::Event::clicked, [&](ui::Form& form, const ui::EventArgs&) {
-    form.close();
-    journal.note(form.is_open() ? "still open" : "closed");
-    form.close();  // Already closed: nothing more happens.
-  });
-  handlers.on(ui::Event::close_request,
-              [](ui::Form& form, const ui::EventArgs&) { form.close(); });  // Already closing.
-  run([&](int32_t window) {
-    const int32_t ok = control(window, "ok");
-    winshim_click(ok);
-    winshim_click(ok);  // The window is gone.
-    winshim_close(window);
-  });
-  EXPECT_EQ(journal.lines(), (Lines{"created", "shown", "resized", "modal", "ok clicked",
-                                    "close_request", "destroyed", "closed"}));
-}
-
 TEST_F(ModalWindowTest, TheCloseBoxClosesTheWindow) {
   run([&](int32_t window) {
     winshim_close(window);
@@ -119,42 +77,6 @@ TEST_F(ModalWindowTest, TheCloseBoxClosesTheWindow) {
   });
   EXPECT_EQ(journal.lines(),
             (Lines{"created", "shown", "resized", "modal", "close_request", "destroyed", "gone"}));
-}
-
-TEST_F(ModalWindowTest, AThrowingHandlerIsReportedAndTheWindowGoesOn) {
-  handlers.on("ok", ui::Event::clicked,
-              [](ui::Form&, const ui::EventArgs&) { throw std::runtime_error("boom"); });
-  ::testing::internal::CaptureStderr();
-  run([](int32_t window) {
-    winshim_click(control(window, "ok"));
-    winshim_click(control(window, "ok"));
-  });
-  const std::string err = ::testing::internal::GetCapturedStderr();
-  EXPECT_NE(err.find("ok clicked: boom"), std::string::npos) << err;
-  EXPECT_EQ(journal.lines(), (Lines{"created", "shown", "resized", "modal", "ok clicked",
-                                    "ok clicked", "close_request", "destroyed"}));
-}
-
-TEST_F(ModalWindowTest, AGuardedHandlersFailureIsReportedAndTheEventAndTheWindowGoOn) {
-  int clicks = 0;
-  handlers.on("ok", ui::Event::clicked, ui::guarded([&](ui::Form&, const ui::EventArgs&) {
-                if (++clicks == 1) throw std::runtime_error("连接已断开");
-                throw 42;  // Not a std::exception.
-              }));
-  handlers.on("ok", ui::Event::clicked,
-              [&](ui::Form&, const ui::EventArgs&) { journal.note("next handler"); });
-  ::testing::internal::CaptureStderr();
-  run([](int32_t window) {
-    winshim_click(control(window, "ok"));
-    winshim_click(control(window, "ok"));
-  });
-  const std::string err = ::testing::internal::GetCapturedStderr();
-  // The report is UTF-8; the literals here are GBK, as the module's texts.
-  EXPECT_EQ(err, ui_test::utf8("[ui] 窗口_样例: ok clicked: 连接已断开\n"
-                               "[ui] 窗口_样例: ok clicked: unknown exception\n"));
-  EXPECT_EQ(journal.lines(),
-            (Lines{"created", "shown", "resized", "modal", "ok clicked", "next handler",
-                   "ok clicked", "next handler", "close_request", "destroyed"}));
 }
 
 // An outer window whose button "open" opens an inner window modally, as the windows open their

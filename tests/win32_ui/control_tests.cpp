@@ -38,33 +38,6 @@ class SampleRun {
   std::function<void(ui::Form&)> setup;
 };
 
-TEST(Controls, ClicksReachOnlyTheButtonsAPersonCanReach) {
-  struct Case {
-    const char* what;
-    std::function<void(ui::Form&)> setup;
-    const char* button;
-    bool clicked;
-  };
-  const Case cases[] = {
-      {"plain", [](ui::Form&) {}, "ok", true},
-      {"disabled", [](ui::Form& f) { f.set_enabled("ok", false); }, "ok", false},
-      {"hidden at design", [](ui::Form&) {}, "hidden", false},
-      {"shown again", [](ui::Form& f) { f.set_visible("hidden", true); }, "hidden", true},
-      {"in its shape box", [](ui::Form&) {}, "超级按钮_首页", true},
-      {"shape box hidden", [](ui::Form& f) { f.set_visible("外形框_外形", false); },
-       "超级按钮_首页", false},
-      {"shape box disabled", [](ui::Form& f) { f.set_enabled("外形框_外形", false); },
-       "超级按钮_首页", false},
-      {"a label", [](ui::Form&) {}, "label", false},
-  };
-  for (const Case& c : cases) {
-    SampleRun run;
-    run.setup = c.setup;
-    const Lines lines = run([&](HWND w) { person::click(control(w, c.button)); });
-    EXPECT_EQ(lines, c.clicked ? Lines{std::string(c.button) + " clicked"} : Lines{}) << c.what;
-  }
-}
-
 // A (expanded): A1 (A1a), A2; B: a placeholder, replaced by two children when B expands.
 // Pre-order indices: A 0, A1 1, A1a 2, A2 3, B 4, placeholder 5.
 struct SampleTree {

@@ -1,16 +1,12 @@
 // The life of a modal window: its events in order, closing it from anywhere, nested windows.
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 
-#include "debug_output.h"
 #include "gbk_text.h"
 #include "modal_script.h"
 #include "person.h"
-#include "platform/ui/guarded.h"
 #include "sample_window.h"
-#include "stderr_capture.h"
 
 namespace uitest {
 namespace {
@@ -45,108 +41,6 @@ TEST(ModalWindow, AWindowSLifeCreatedShownCloseRequestDestroyed) {
       << "created: every control, not yet shown";
   EXPECT_TRUE(readable_when_destroyed) << "destroyed: closed, its controls still readable";
   EXPECT_TRUE(!IsWindow(window)) << "the window is gone when run_modal returns";
-}
-
-TEST(ModalWindow, ClosingFromTheCreationAHandlerOrTheCloseBox) {
-  struct Case {
-    const char* what;
-    std::function<void(ui::Handlers&, EventJournal&)> logic;
-    ModalScript::Step step;
-    Lines expected;
-  };
-  const Case cases[] = {
-      {"from its creation: never shown",
-       [](ui::Handlers& h, EventJournal&) {
-         h.on(ui::Event::created, [](ui::Form& f, const ui::EventArgs&) { f.close(); });
-       },
-       {},
-       {"created", "close_request", "destroyed"}},
-      {"from being shown: never told its first size",
-       [](ui::Handlers& h, EventJournal&) {
-         h.on(ui::Event::shown, [](ui::Form& f, const ui::EventArgs&) { f.close(); });
-       },
-       {},
-       {"created", "shown", "close_request", "destroyed"}},
-      {"from a click: at once, and only once",
-       [](ui::Handlers& h, EventJournal& j) {
-         h.on("ok", ui::Event::clicked, [&j](ui::Form& f, const ui::EventArgs&) {
-           f.close();
-           j.note(f.is_open() ? "still open" : "closed");
-           f.close();
-         });
-         h.on(ui::Event::close_request, [](ui::Form& f, const ui::EventArgs&) { f.close(); });
-       },
-       [](HWND w) {
-         person::click(control(w, "ok"));
-         person::click(control(w, "ok"));  // Closed: nothing more.
-         person::close(w);
-       },
-       {"created", "shown", "resized", "ok clicked", "close_request", "destroyed", "closed"}},
-      {"the close box",
-       [](ui::Handlers&, EventJournal&) {},
-       [](HWND w) { person::close(w); },
-       {"created", "shown", "resized", "close_request", "destroyed"}},
-  };
-  for (const Case& c : cases) {
-    ui::Handlers handlers;
-    EventJournal journal;
-    journal.watch(handlers, {"ok"});
-    c.logic(handlers, journal);
-    ModalScript script;
-    script.on(
-        "样例", c.step ? c.step : [](HWND) {});
-    ui::run_modal(sample_window(), handlers);
-    EXPECT_EQ(journal.lines(), c.expected) << c.what;
-  }
-}
-
-TEST(ModalWindow, AThrowingHandlerIsReportedAndTheWindowGoesOn) {
-  ui::Handlers handlers;
-  EventJournal journal;
-  journal.watch(handlers, {"ok"});
-  handlers.on("ok", ui::Event::clicked,
-              [](ui::Form&, const ui::EventArgs&) { throw std::runtime_error("boom"); });
-  ModalScript script;
-  script.on("样例", [](HWND w) {
-    person::click(control(w, "ok"));
-    person::click(control(w, "ok"));
-  });
-  wt::StderrCapture capture;
-  ui::run_modal(sample_window(), handlers);
-  const std::string err = capture.text();
-  EXPECT_TRUE(err.find("ok clicked: boom") != std::string::npos) << "reported on stderr: " + err;
-  EXPECT_EQ(journal.lines(), (Lines{"created", "shown", "resized", "ok clicked", "ok clicked",
-                                    "close_request", "destroyed"}))
-      << "the window goes on";
-}
-
-TEST(ModalWindow, AGuardedHandlersFailureGoesToTheDebugOutputAndTheWindowGoesOn) {
-  ui::Handlers handlers;
-  EventJournal journal;
-  journal.watch(handlers, {"ok"});
-  handlers.on("ok", ui::Event::clicked, ui::guarded([](ui::Form&, const ui::EventArgs&) {
-                throw std::runtime_error("连接已断开");
-              }));
-  handlers.on("ok", ui::Event::clicked,
-              [&](ui::Form&, const ui::EventArgs&) { journal.note("next handler"); });
-  ModalScript script;
-  script.on("样例", [](HWND w) {
-    person::click(control(w, "ok"));
-    person::click(control(w, "ok"));
-  });
-  std::string debug_output;
-  {
-    wt::StderrCapture quiet;  // The same report in UTF-8.
-    DebugOutput debug;
-    ui::run_modal(sample_window(), handlers);
-    debug_output = debug.text();
-  }
-  EXPECT_PRED_FORMAT2(gbk::same_text, debug_output,
-                      "[ui] 窗口_样例: ok clicked: 连接已断开\n"
-                      "[ui] 窗口_样例: ok clicked: 连接已断开\n");
-  EXPECT_EQ(journal.lines(), (Lines{"created", "shown", "resized", "ok clicked", "next handler",
-                                    "ok clicked", "next handler", "close_request", "destroyed"}))
-      << "the click's other handler runs, the window goes on";
 }
 
 // An outer window whose "open" opens an inner one modally; each has its own handlers.

@@ -132,7 +132,16 @@ typedef int32_t(DUOYONG_CALL *DUOYONG_ADD_TOP_CATEGORY_FN)(
     int32_t connection, const char *category_number, const char *category_name, const char *remark,
     const char *classification, int32_t icon_index);
 
-/* 15. 外部接口_添加人员: the personnel picker (modal); the chosen ids or numbers. */
+/* 15. 外部接口_添加人员: the personnel picker (modal); the chosen ids or numbers.
+ * mode (参数_标记) says what the picker lists and which list the ticks go to:
+ *   1  people, into the normal list (normal_ids; the blind-copy list is checked for duplicates)
+ *   2  people, into the blind-copy list (blind_copy_ids; checked against the normal list)
+ *   3  people, into the copy list (copy_ids; checked against the normal list)
+ *   4  categories of the classification (personmanage_sort), their numbers returned
+ *   5  regions by province (dq_type)
+ *   6  customers by customer category (kh_xx)
+ * Modes 1 to 3 return person ids joined by ","; 4 to 6 (and pick_departments) the ticked
+ * entries' numbers joined by ","; any other mode returns "". */
 #define DUOYONG_NAME_PICK_PERSONNEL \
   "\xcd\xe2\xb2\xbf\xbd\xd3\xbf\xda\x5f\xcc\xed\xbc\xd3\xc8\xcb\xd4\xb1"
 typedef const char *(DUOYONG_CALL *DUOYONG_PICK_PERSONNEL_FN)(

@@ -31,16 +31,8 @@ install_missing() {
     "${missing[@]}" >/dev/null
 }
 
-find_bin() {
-  for b in "$@"; do
-    if command -v "$b" >/dev/null 2>&1; then command -v "$b"; return; fi
-    for p in /usr/sbin /usr/bin /usr/local/sbin; do
-      if [ -x "$p/$b" ]; then echo "$p/$b"; return; fi
-    done
-  done
-  echo "db-cluster.sh: none of $* found" >&2
-  exit 1
-}
+# shellcheck source=scripts/mariadb-bin.sh
+source "$(dirname "${BASH_SOURCE[0]}")/mariadb-bin.sh"
 
 node_dir() { echo "$dir/node$1"; }
 sock() { echo "$(node_dir "$1")/mysqld.sock"; }

@@ -10,6 +10,7 @@
 
 #include "category_ui/category_settings.h"
 #include "host/brisem.h"
+#include "pager/pager_objects.h"
 #include "state/session_scope.h"
 
 namespace category_ui {
@@ -42,6 +43,7 @@ struct 类别会话 {
     std::vector<std::string> 全局_关联值列表;
     std::string 全局_方案编号;
     std::string 全局_记录条件;
+    pager::窗口分页 分页;  // 窗口_删除确认's record list, while it is open
   } 删除类别;
 };
 

@@ -8,7 +8,7 @@
 #include "category_ui/edit_handlers.h"
 #include "db/query.h"
 #include "db/sql.h"
-#include "db/statement_log.h"
+#include "db/write_transaction.h"
 #include "host/korlan.h"
 
 namespace category_ui {
@@ -39,7 +39,7 @@ void 添加(ui::Form& 窗口, const 输入& in) {
     host::外部接口_信息框(connection, "001_043_00026", "");
     return;
   }
-  db::HostTransaction transaction(connection, kTable);
+  db::WriteTransaction transaction(connection, kTable, db::ErrorText::read);
   db::Sql sql(connection);
   sql.lit(
          "insert into personmanage_sort (`类别编号`,`类别名称`,`上级编号`,`类别备注`,`分类项`,"
@@ -58,15 +58,9 @@ void 添加(ui::Form& 窗口, const 输入& in) {
       .lit("','")
       .q(in.修改编号)
       .lit("')");
-  if (!db::execute(connection, sql.str())) {
-    // The error text is taken before the rollback, whose own statement would clear it.
-    const std::string error = host::外部接口_取mysql错误(connection);
-    transaction.rollback();
-    host::外部接口_信息框(connection, "001_043_00030", error);
-    return;
-  }
-  if (!transaction.commit()) {
-    host::外部接口_信息框(connection, "001_043_00030", host::外部接口_取mysql错误(connection));
+  transaction.execute(sql.str());
+  if (transaction.finish() != db::Ending::committed) {
+    host::外部接口_信息框(connection, "001_043_00030", transaction.error_text());
     return;
   }
   host::外部接口_信息框(connection, "001_043_00031", "");
@@ -88,7 +82,7 @@ void 修改(ui::Form& 窗口, const 输入& in) {
     host::外部接口_信息框(connection, "001_043_00029", "");
     return;
   }
-  db::HostTransaction transaction(connection, kTable);
+  db::WriteTransaction transaction(connection, kTable);
   db::Sql sql(connection);
   sql.lit("update personmanage_sort set `类别名称`='")
       .q(in.名称)
@@ -101,12 +95,9 @@ void 修改(ui::Form& 窗口, const 输入& in) {
       .lit("' where `id`='")
       .num(id)
       .lit("'");
-  if (!db::execute(connection, sql.str())) {
-    transaction.rollback();
-    host::外部接口_信息框(connection, "001_043_00032", "");
-    return;
-  }
-  host::外部接口_信息框(connection, transaction.commit() ? "001_043_00033" : "001_043_00032", "");
+  transaction.execute(sql.str());
+  const bool done = transaction.finish() == db::Ending::committed;
+  host::外部接口_信息框(connection, done ? "001_043_00033" : "001_043_00032", "");
 }
 
 }  // namespace

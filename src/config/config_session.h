@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "pager/pager_objects.h"
 #include "state/session_scope.h"
 
 namespace config {
@@ -17,6 +18,7 @@ struct 配置会话 {
   int32_t 全局_配置编辑方式 = 0;  // 1 add, 2 modify
   int32_t 全局_配置项id = 0;      // id of the pz row being modified
   std::string 全局_配置类别编号;  // 类别编号 of the category chosen in the item dialog
+  pager::窗口分页 分页;           // the item list's pager, while the manager is open
 };
 
 using 会话范围 = module_state::会话范围<配置会话>;

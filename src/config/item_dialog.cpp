@@ -1,6 +1,12 @@
-// The creation and the events of 窗口_配置项编辑.
+// 窗口_配置项编辑, the item dialog of the configuration manager: its handlers, the row it
+// modifies and 选择类别, which opens the category settings window as a picker. The window's
+// declaration is item_dialog_window.cpp; saving the row is item_dialog_save.cpp.
 #include "config/item_dialog.h"
 
+#include <string>
+#include <vector>
+
+#include "config/category_window_call.h"
 #include "config/config_session.h"
 #include "config/item_dialog_window.h"
 #include "db/query.h"
@@ -8,8 +14,10 @@
 #include "host/korlan.h"
 #include "host/theme.h"
 #include "platform/ui/guarded.h"
+#include "texts/split.h"
 
 namespace config {
+
 namespace {
 
 // The theme's steps without trace reports: this dialog's theming has none of its own.
@@ -79,6 +87,16 @@ std::string 子程序_取配置类别名称(const std::string& 类别编号) {
       .lit("' and `分类项`='pz_pzx' ");
   db::QueryResult r = db::query(c, sql.str());
   return r.has_rows() ? r.rows.text("类别名称") : std::string();
+}
+
+void 子程序_选择类别(ui::Form& 窗口) {
+  const std::vector<std::string> picked = texts::拆分(
+      category_ui::外部接口_类别设置(子程序_配置类别参数(true)), ',', texts::空项::保留);
+  // Number and name; anything else is no pick (the window closed without one) or a name
+  // holding "," that cannot be told from its number.
+  if (picked.size() != 2) return;
+  窗口.set_text("编辑框_类别编号", picked[1]);
+  会话().全局_配置类别编号 = picked[0];
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "config/item_dialog.h"
 #include "db/query.h"
 #include "db/sql.h"
-#include "db/statement_log.h"
+#include "db/write_transaction.h"
 #include "host/korlan.h"
 
 namespace config {
@@ -39,7 +39,7 @@ void add(ui::Form& window, const Fields& f, const std::string& now) {
     return;
   }
 
-  db::HostTransaction transaction(c, "pz");
+  db::WriteTransaction transaction(c, "pz", db::ErrorText::read);
   db::Sql insert(c);
   insert
       .lit(
@@ -59,15 +59,9 @@ void add(ui::Form& window, const Fields& f, const std::string& now) {
       .lit("','")
       .q(f.module)
       .lit("')");
-  if (!db::execute(c, insert.str())) {
-    // The error is read before the rollback, whose own statement would clear it.
-    const std::string error = host::外部接口_取mysql错误(c);
-    transaction.rollback();
-    host::外部接口_信息框(c, "001_043_00021", error);
-    return;
-  }
-  if (!transaction.commit()) {
-    host::外部接口_信息框(c, "001_043_00021", host::外部接口_取mysql错误(c));
+  transaction.execute(insert.str());
+  if (transaction.finish() != db::Ending::committed) {
+    host::外部接口_信息框(c, "001_043_00021", transaction.error_text());
     return;
   }
   // Emptied for the next item, which the dialog stays open for.
@@ -95,7 +89,7 @@ void modify(ui::Form& window, const Fields& f, const std::string& now) {
     return;
   }
 
-  db::HostTransaction transaction(c, "pz");
+  db::WriteTransaction transaction(c, "pz");
   db::Sql update(c);
   update.lit("update pz set `配置项`='")
       .q(f.name)
@@ -113,12 +107,9 @@ void modify(ui::Form& window, const Fields& f, const std::string& now) {
       .q(f.module)
       .lit("'  where `id`=")
       .num(state.全局_配置项id);
-  if (!db::execute(c, update.str())) {
-    transaction.rollback();
-    host::外部接口_信息框(c, "001_043_00024", "");
-    return;
-  }
-  host::外部接口_信息框(c, transaction.commit() ? "001_043_00023" : "001_043_00024", "");
+  transaction.execute(update.str());
+  const bool done = transaction.finish() == db::Ending::committed;
+  host::外部接口_信息框(c, done ? "001_043_00023" : "001_043_00024", "");
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "config/native_list.h"
 #include "db/query.h"
 #include "db/sql.h"
-#include "db/statement_log.h"
+#include "db/write_transaction.h"
 #include "host/korlan.h"
 
 namespace config {
@@ -15,7 +15,7 @@ bool 子程序_删除配置项命令(ui::Form& 窗口) {
     host::外部接口_信息框(c, "001_043_00013", "");
     return false;
   }
-  if (host::外部接口_信息框(c, "001_043_00014", "") == 5) 子程序_删除配置项(窗口);
+  if (host::外部接口_信息框(c, "001_043_00014", "") == host::kAnswerYes) 子程序_删除配置项(窗口);
   // Whatever the answer: the user sees the list as it now is.
   return true;
 }
@@ -25,20 +25,14 @@ void 子程序_删除配置项(ui::Form& 窗口) {
   const int32_t list = 窗口.handle(kList);
   const std::vector<int32_t> rows = 子程序_取选中行(list);
 
-  db::HostTransaction transaction(c, "pz");
+  db::WriteTransaction transaction(c, "pz", db::ErrorText::read);
   for (int32_t row : rows) {
     db::Sql sql(c);
     sql.lit("delete from pz where `id`='").num(子程序_取行数值(list, row)).lit("'");
-    if (!db::execute(c, sql.str())) {
-      // The error is read before the rollback, whose own statement would clear it.
-      const std::string error = host::外部接口_取mysql错误(c);
-      transaction.rollback();
-      host::外部接口_信息框(c, "001_043_00015", error);
-      return;
-    }
+    if (!transaction.execute(sql.str())) break;
   }
-  if (!transaction.commit()) {
-    host::外部接口_信息框(c, "001_043_00015", host::外部接口_取mysql错误(c));
+  if (transaction.finish() != db::Ending::committed) {
+    host::外部接口_信息框(c, "001_043_00015", transaction.error_text());
     return;
   }
   host::外部接口_信息框(c, "001_043_00016", "");

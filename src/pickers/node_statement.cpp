@@ -1,24 +1,23 @@
 #include "pickers/node_statement.h"
 
+#include "category/tree_items.h"
 #include "db/query.h"
 #include "db/sql.h"
 #include "db/statement_log.h"
 #include "host/brisem.h"
 #include "pickers/descendants.h"
+#include "pickers/picker_modes.h"
 #include "pickers/picker_session.h"
-#include "pickers/tree_control.h"
 
 namespace pickers {
 namespace {
-
-bool personnel_mode(int32_t mode) { return mode != 4 && mode != 5 && mode != 6; }
 
 节点语句 statement(const db::Sql& sql) { return {语句种类::有语句, sql.str()}; }
 
 // The start of a statement that lists what lies below a category: customers in mode 6, the
 // categories themselves otherwise.
 void begin_below(db::Sql& sql, int32_t mode) {
-  if (mode == 6) {
+  if (mode == 模式::客户) {
     sql.lit("select * from kh_xx  where ");
   } else {
     sql.lit("select * from personmanage_sort  where ");
@@ -47,18 +46,18 @@ void begin_below(db::Sql& sql, int32_t mode) {
   db::Sql sql(C);
   begin_below(sql, mode);
   if (子程序_生成下级条件(sql, false)) return statement(sql);
-  return mode == 6 ? customers_of(C, number) : category_itself(C, number);
+  return mode == 模式::客户 ? customers_of(C, number) : category_itself(C, number);
 }
 
 节点语句 top_level(int32_t C, int32_t H, int32_t V) {
   const auto& state = 会话();
   const int32_t mode = state.全局_标记;
   db::Sql sql(C);
-  if (mode == 5) {
+  if (mode == 模式::地区) {
     sql.lit("select * from dq_type  where `省名`='").q(子程序_取选中省名(H)).lit("'");
     return statement(sql);
   }
-  if (mode == 4 || mode == 6) return below_top_level(C, mode, V);
+  if (mode == 模式::类别 || mode == 模式::客户) return below_top_level(C, mode, V);
   if (!state.全局_选部门) {
     sql.lit("select * from personnel_file");
   } else {
@@ -70,10 +69,10 @@ void begin_below(db::Sql& sql, int32_t mode) {
 节点语句 with_children(int32_t C, const std::string& number) {
   const auto& state = 会话();
   const int32_t mode = state.全局_标记;
-  if (mode == 5) return {};
+  if (mode == 模式::地区) return {};
   子程序_收集下级编号(number);
   db::Sql sql(C);
-  if (personnel_mode(mode) && !state.全局_选部门) {
+  if (模式::列出人员(mode) && !state.全局_选部门) {
     sql.lit("select * from personnel_file  where ");
     if (!子程序_生成下级条件(sql, true)) return {语句种类::停止, {}};
     sql.lit("`所属部门`='").q(number).lit("'");
@@ -87,9 +86,9 @@ void begin_below(db::Sql& sql, int32_t mode) {
 节点语句 leaf(int32_t C, const std::string& number) {
   const auto& state = 会话();
   const int32_t mode = state.全局_标记;
-  if (mode == 5) return {};
-  if (mode == 6) return customers_of(C, number);
-  if (personnel_mode(mode) && !state.全局_选部门) {
+  if (mode == 模式::地区) return {};
+  if (mode == 模式::客户) return customers_of(C, number);
+  if (模式::列出人员(mode) && !state.全局_选部门) {
     db::Sql sql(C);
     sql.lit("select * from personnel_file where `所属部门`='").q(number).lit("'");
     return statement(sql);
@@ -115,7 +114,7 @@ std::string 子程序_取选中类别编号(int32_t V) {
 }
 
 std::string 子程序_取选中省名(int32_t H) {
-  const int32_t V = tree::value(H, tree::selected(H));
+  const int32_t V = category::item_value(H, category::selected_item(H));
   if (V == 0) return {};
   db::Sql sql(会话().全局_Mysql句柄);
   sql.lit("select * from dq_type where `id`='").num(V).lit("'");
@@ -126,11 +125,11 @@ std::string 子程序_取选中省名(int32_t H) {
 节点语句 子程序_生成节点语句(int32_t H, HTREEITEM S) {
   if (S == nullptr) return {};
   const int32_t C = 会话().全局_Mysql句柄;
-  const int32_t V = tree::value(H, S);
-  if (tree::parent(H, S) == nullptr) return top_level(C, H, V);
+  const int32_t V = category::item_value(H, S);
+  if (category::parent_item(H, S) == nullptr) return top_level(C, H, V);
   const std::string number = 子程序_取选中类别编号(V);
   if (number.empty()) return {};
-  if (tree::first_child(H, S) != nullptr) return with_children(C, number);
+  if (category::first_child(H, S) != nullptr) return with_children(C, number);
   return leaf(C, number);
 }
 

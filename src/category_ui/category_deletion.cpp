@@ -189,16 +189,13 @@ void 删除记录(db::WriteTransaction& transaction) {
 
 const ui::Handlers& 窗口_删除确认_处理() {
   static const ui::Handlers handlers = [] {
-    const auto plain = [](void (*routine)(ui::Form&)) {
-      return ui::guarded([routine](ui::Form& w, const ui::EventArgs&) { routine(w); });
-    };
     ui::Handlers h;
-    h.on(ui::Event::created, plain(窗口_删除确认_创建完毕));
-    h.on("超级按钮_确定", ui::Event::clicked, plain(删除确认_超级按钮_确定_被单击));
+    h.on(ui::Event::created, 处理程序(窗口_删除确认_创建完毕));
+    h.on("超级按钮_确定", ui::Event::clicked, 处理程序(删除确认_超级按钮_确定_被单击));
     h.on("超级按钮_取消", ui::Event::clicked, ui::guarded([](ui::Form& w, const ui::EventArgs&) {
            w.close();  // nothing is deleted; the lists stay until 窗口_类别设置 closes
          }));
-    h.on("超级按钮_首页", ui::Event::clicked, plain(删除确认_超级按钮_首页_被单击));
+    h.on("超级按钮_首页", ui::Event::clicked, 处理程序(删除确认_超级按钮_首页_被单击));
     pager::接上分页按钮(h, []() -> pager::窗口分页& { return 删除状态().分页; });
     return h;
   }();

@@ -45,19 +45,16 @@ void 子程序_填充类别树(ui::Form& 窗口, int32_t 项目索引);
 
 const ui::Handlers& 窗口_类别设置_处理() {
   static const ui::Handlers handlers = [] {
-    const auto plain = [](void (*routine)(ui::Form&)) {
-      return ui::guarded([routine](ui::Form& w, const ui::EventArgs&) { routine(w); });
-    };
     ui::Handlers h;
-    h.on(ui::Event::created, plain(窗口_类别设置_创建完毕));
-    h.on(ui::Event::close_request, plain(窗口_类别设置_可否被关闭));
-    h.on(ui::Event::destroyed, plain(窗口_类别设置_将被销毁));
+    h.on(ui::Event::created, 处理程序(窗口_类别设置_创建完毕));
+    h.on(ui::Event::close_request, 处理程序(窗口_类别设置_可否被关闭));
+    h.on(ui::Event::destroyed, 处理程序(窗口_类别设置_将被销毁));
     h.on(kCategoryTree, ui::Event::item_expanding,
          ui::guarded([](ui::Form& w, const ui::EventArgs& e) { 子程序_填充类别树(w, e.index); }));
-    h.on(kCategoryTree, ui::Event::double_clicked, plain(树型框_类别_被双击));
-    h.on("超级按钮_新建", ui::Event::clicked, plain(超级按钮_新建_被单击));
-    h.on("超级按钮_修改", ui::Event::clicked, plain(超级按钮_修改_被单击));
-    h.on("超级按钮_删除", ui::Event::clicked, plain(超级按钮_删除_被单击));
+    h.on(kCategoryTree, ui::Event::double_clicked, 处理程序(树型框_类别_被双击));
+    h.on("超级按钮_新建", ui::Event::clicked, 处理程序(超级按钮_新建_被单击));
+    h.on("超级按钮_修改", ui::Event::clicked, 处理程序(超级按钮_修改_被单击));
+    h.on("超级按钮_删除", ui::Event::clicked, 处理程序(超级按钮_删除_被单击));
     return h;
   }();
   return handlers;

@@ -131,17 +131,14 @@ bool 读类别(ui::Form& 窗口) {
 
 const ui::Handlers& 窗口_类别编辑_处理() {
   static const ui::Handlers handlers = [] {
-    const auto plain = [](void (*routine)(ui::Form&)) {
-      return ui::guarded([routine](ui::Form& w, const ui::EventArgs&) { routine(w); });
-    };
     ui::Handlers h;
-    h.on(ui::Event::created, plain(窗口_类别编辑_创建完毕));
-    h.on("超级按钮_选择", ui::Event::clicked, plain(超级按钮_选择_被单击));
+    h.on(ui::Event::created, 处理程序(窗口_类别编辑_创建完毕));
+    h.on("超级按钮_选择", ui::Event::clicked, 处理程序(超级按钮_选择_被单击));
     h.on(kIconList, ui::Event::row_picked,
          ui::guarded([](ui::Form& w, const ui::EventArgs& e) { 超级列表框1_被选择(w, e.index); }));
-    h.on(kIconList, ui::Event::focus_lost, plain(超级列表框1_失去焦点));
-    h.on("超级按钮_取消", ui::Event::clicked, plain(超级按钮_取消_被单击));
-    h.on("超级按钮_确定", ui::Event::clicked, plain(超级按钮_确定_被单击));
+    h.on(kIconList, ui::Event::focus_lost, 处理程序(超级列表框1_失去焦点));
+    h.on("超级按钮_取消", ui::Event::clicked, 处理程序(超级按钮_取消_被单击));
+    h.on("超级按钮_确定", ui::Event::clicked, 处理程序(超级按钮_确定_被单击));
     return h;
   }();
   return handlers;

@@ -159,7 +159,8 @@ class WriteFaultsBase : public testing::Test {
         "`修改编号`) values (1,'rzbl_1','工作日志','0','日志类别',1,'1'),"
         "(2,'rzbl_2','会议记录','rzbl_1','日志类别',2,'101'),"
         "(3,'rzbl_3','周会','rzbl_2','日志类别',3,'10101'),"
-        "(4,'rzbl_4','出差','rzbl_1','日志类别',2,'102')");
+        "(4,'rzbl_4','出差','rzbl_1','日志类别',2,'102'),"
+        "(5,'rzbl_5','总结','rzbl_1','日志类别',2,'103')");
     db_.exec(
         "create table rz (`id` int not null auto_increment primary key, `标题` varchar(100) not "
         "null default '', `类别编号` varchar(100) not null default '', `编号` varchar(100) not "
@@ -247,20 +248,33 @@ class WriteFaultsBase : public testing::Test {
     return {};
   }
 
+  // 删除 on the category of that name in 窗口_类别设置.
+  void delete_in_settings(const std::string& name) {
+    category_settings([name](int32_t w) {
+      const std::vector<dytest::TreeEntry> items = dytest::tree_entries(control(w, "树型框_类别"));
+      const auto found = std::find_if(items.begin(), items.end(),
+                                      [&](const dytest::TreeEntry& e) { return e.text == name; });
+      ASSERT_NE(found, items.end());
+      winshim_tree_select(control(w, "树型框_类别"), static_cast<int32_t>(found - items.begin()));
+      dytest::clear_journal();
+      click(w, "超级按钮_删除");
+    });
+  }
+
   // 出差 with its two records and their related rows, confirmed in 窗口_删除确认.
   std::vector<std::string> delete_category() {
     windows_.then("窗口_删除确认", [](int32_t d) {
       dytest::clear_journal();
       click(d, "超级按钮_确定");
     });
-    category_settings([](int32_t w) {
-      const std::vector<dytest::TreeEntry> items = dytest::tree_entries(control(w, "树型框_类别"));
-      const auto found = std::find_if(items.begin(), items.end(),
-                                      [](const dytest::TreeEntry& e) { return e.text == "出差"; });
-      ASSERT_NE(found, items.end());
-      winshim_tree_select(control(w, "树型框_类别"), static_cast<int32_t>(found - items.begin()));
-      click(w, "超级按钮_删除");
-    });
+    delete_in_settings("出差");
+    return {};
+  }
+
+  // 总结, which no record uses, on the host's question.
+  std::vector<std::string> delete_leaf_category() {
+    host_journal_set_answer("001_043_00037", 5);
+    delete_in_settings("总结");
     return {};
   }
 
@@ -400,6 +414,7 @@ TEST_P(WriteFaults, LeaveEveryTableAsItWasAndTellTheFailure) {
 std::vector<std::string> order(WriteFaultsBase& f) { return f.delete_order(); }
 std::vector<std::string> category_modify(WriteFaultsBase& f) { return f.modify_category(); }
 std::vector<std::string> category_delete(WriteFaultsBase& f) { return f.delete_category(); }
+std::vector<std::string> leaf_delete(WriteFaultsBase& f) { return f.delete_leaf_category(); }
 std::vector<std::string> config_delete(WriteFaultsBase& f) { return f.delete_configuration(); }
 std::vector<std::string> config_modify(WriteFaultsBase& f) { return f.modify_configuration(); }
 
@@ -654,6 +669,11 @@ const std::vector<Transaction>& transactions() {
                   {"001_043_00041"},
                   kCategoryDeleteFails,
                   {"001_043_00042", kTreeLost}},
+      Transaction{"leaf_category_deletion",
+                  leaf_delete,
+                  {"001_043_00037", "001_043_00038"},
+                  {"001_043_00037", "001_043_00039"},
+                  {"001_043_00037", "001_043_00039", kTreeLost}},
       Transaction{"configuration_add",
                   config_add,
                   {"001_043_00022"},
@@ -697,9 +717,13 @@ struct Committing {
 void PrintTo(const Committing& c, std::ostream* os) { *os << c.transaction; }
 
 const Committing kCommitting[] = {
-    {"order_deletion"},        {"category_add"},
-    {"category_modify"},       {"category_deletion", {"box 错误", kTreeLost}},
-    {"configuration_add"},     {"configuration_modify"},
+    {"order_deletion"},
+    {"category_add"},
+    {"category_modify"},
+    {"category_deletion", {"box 错误", kTreeLost}},
+    {"leaf_category_deletion", {"001_043_00037", "box 错误", kTreeLost}},
+    {"configuration_add"},
+    {"configuration_modify"},
     {"configuration_deletion"}};
 
 const Transaction& transaction(const std::string& name) {
@@ -871,6 +895,11 @@ INSTANTIATE_TEST_SUITE_P(
         Conflict{
             "category_deletion",
             [](MYSQL*) { return std::string("update rz set `标题`='分部' where `编号`='L1'"); }},
+        Conflict{"leaf_category_deletion",
+                 [](MYSQL*) {
+                   return std::string(
+                       "update personmanage_sort set `类别备注`='分部' where `id`=5");
+                 }},
         Conflict{"configuration_add",
                  [](MYSQL* live) {
                    return "insert into pz (`id`,`配置项`,`内容`,`类别编号`,`模块号`) values (" +

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "check.h"
 #include "groups.h"
 #include "module.h"
 
@@ -29,44 +28,42 @@ void version_resource_group(Context& c) {
     Module m(c.module_path());
     module_version = version_line(text(Exports(m).version_text()), "模块版本");
   }
-  check(!module_version.empty(), "the version text names the module version");
+  EXPECT_TRUE(!module_version.empty()) << "the version text names the module version";
 
   DWORD ignored = 0;
   const DWORD size = GetFileVersionInfoSizeA(c.module_path().c_str(), &ignored);
-  if (!check(size > 0, "duoyong.dll carries a version resource")) return;
+  ASSERT_GT(size, 0u) << "duoyong.dll carries a version resource";
   std::vector<char> info(size);
-  if (!check(GetFileVersionInfoA(c.module_path().c_str(), 0, size, info.data()) != 0,
-             "GetFileVersionInfoA reads it")) {
-    return;
-  }
+  ASSERT_NE(GetFileVersionInfoA(c.module_path().c_str(), 0, size, info.data()), 0)
+      << "GetFileVersionInfoA reads it";
 
   VS_FIXEDFILEINFO* fixed = nullptr;
   UINT length = 0;
-  if (check(VerQueryValueA(info.data(), "\\", reinterpret_cast<void**>(&fixed), &length) != 0 &&
-                length >= sizeof *fixed,
-            "fixed file information")) {
+  const bool has_fixed =
+      VerQueryValueA(info.data(), "\\", reinterpret_cast<void**>(&fixed), &length) != 0 &&
+      length >= sizeof *fixed;
+  EXPECT_TRUE(has_fixed) << "fixed file information";
+  if (has_fixed) {
     // a.b.cc.dd.eeee is the four numbers a, b, cc*100+dd, eeee: the order of versions holds.
     unsigned a = 0, b = 0, cc = 0, dd = 0, e = 0;
-    check(std::sscanf(module_version.c_str(), "%u.%u.%u.%u.%u", &a, &b, &cc, &dd, &e) == 5,
-          "the module version has five parts: " + module_version);
+    EXPECT_TRUE(std::sscanf(module_version.c_str(), "%u.%u.%u.%u.%u", &a, &b, &cc, &dd, &e) == 5)
+        << "the module version has five parts: " + module_version;
     const DWORD ms = (a << 16) | b, ls = ((cc * 100 + dd) << 16) | e;
-    check_number(fixed->dwFileVersionMS, ms, "file version, high part");
-    check_number(fixed->dwFileVersionLS, ls, "file version, low part");
-    check_number(fixed->dwProductVersionMS, ms, "product version, high part");
-    check_number(fixed->dwProductVersionLS, ls, "product version, low part");
-    check_number(fixed->dwFileType, VFT_DLL, "file type");
+    EXPECT_EQ(fixed->dwFileVersionMS, ms) << "file version, high part";
+    EXPECT_EQ(fixed->dwFileVersionLS, ls) << "file version, low part";
+    EXPECT_EQ(fixed->dwProductVersionMS, ms) << "product version, high part";
+    EXPECT_EQ(fixed->dwProductVersionLS, ls) << "product version, low part";
+    EXPECT_EQ(fixed->dwFileType, VFT_DLL) << "file type";
   }
 
   struct Translation {
     WORD language, code_page;
   };
   Translation* translation = nullptr;
-  if (!check(VerQueryValueA(info.data(), "\\VarFileInfo\\Translation",
-                            reinterpret_cast<void**>(&translation), &length) != 0 &&
-                 length >= sizeof *translation,
-             "the resource names its language")) {
-    return;
-  }
+  ASSERT_TRUE(VerQueryValueA(info.data(), "\\VarFileInfo\\Translation",
+                             reinterpret_cast<void**>(&translation), &length) != 0 &&
+              length >= sizeof *translation)
+      << "the resource names its language";
   char block[64];
   std::snprintf(block, sizeof block, "\\StringFileInfo\\%04x%04x\\", translation->language,
                 translation->code_page);
@@ -79,13 +76,13 @@ void version_resource_group(Context& c) {
     char* value = nullptr;
     const bool found = VerQueryValueA(info.data(), (std::string(block) + name).c_str(),
                                       reinterpret_cast<void**>(&value), &length) != 0;
-    check_text(found ? std::string(value) : "(none)", expected, name);
+    EXPECT_PRED_FORMAT2(gbk::same_text, found ? std::string(value) : "(none)", expected) << name;
   }
   char* description = nullptr;
-  check(VerQueryValueA(info.data(), (std::string(block) + "FileDescription").c_str(),
-                       reinterpret_cast<void**>(&description), &length) != 0 &&
-            length > 1,
-        "the resource describes the file");
+  EXPECT_TRUE(VerQueryValueA(info.data(), (std::string(block) + "FileDescription").c_str(),
+                             reinterpret_cast<void**>(&description), &length) != 0 &&
+              length > 1)
+      << "the resource describes the file";
 }
 
 }  // namespace wt

@@ -202,19 +202,6 @@ LRESULT CALLBACK window_proc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
   return DefWindowProcA(w, msg, wp, lp);
 }
 
-std::string own_folder() {
-  char path[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, path, sizeof path);
-  std::string folder = path;
-  return folder.substr(0, folder.find_last_of("\\/"));
-}
-
-std::string full_path(const std::string& path) {
-  char out[MAX_PATH] = {};
-  GetFullPathNameA(path.c_str(), sizeof out, out, nullptr);
-  return out;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -228,7 +215,8 @@ int main(int argc, char** argv) {
       arg += 2;
     }
   }
-  const std::string module_dir = full_path(arg < argc ? argv[arg] : own_folder() + "\\..");
+  const std::string module_dir =
+      wt::full_path(arg < argc ? argv[arg] : wt::program_folder() + "\\..");
   // The host libraries, the client library and the theme folder are found beside the module.
   SetDllDirectoryA(module_dir.c_str());
   SetCurrentDirectoryA(module_dir.c_str());

@@ -40,7 +40,7 @@ echo "== Linux suite, server in sql_mode $strict,NO_BACKSLASH_ESCAPES"
 DB_SERVER_SQL_MODE=$strict,NO_BACKSLASH_ESCAPES rerun_suite "$root/build/linux"
 
 echo "== Linux suite on node 1 of a three-node Galera cluster, with writes from node 2 in conflict"
-cluster_suite() {  # build dir; the cluster lives in its test-cluster folder for this run only
+cluster_suite() {  # build dir; the cluster of its test-cluster folder runs for this suite only
   local dir=$1 rc=0
   "$root/scripts/db-cluster.sh" start "$dir/test-cluster" >/dev/null
   (cd "$dir" && DUOYONG_TEST_CLUSTER_DIR="$dir/test-cluster" \

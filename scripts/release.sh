@@ -50,7 +50,8 @@ dist="$root/dist"
 stage="$root/build/release"
 rm -rf "$stage"
 mkdir -p "$stage" "$dist"
-# Files and archives carry the time of the last commit, so that a rebuild packs the same bytes.
+# Files and archives carry the time of the last commit: packing the same builds again gives the
+# same archives.
 epoch=$(git -C "$root" log -1 --format=%ct 2>/dev/null || date +%s)
 
 # sums DIR: SHA256SUMS of every file below DIR, by relative path.

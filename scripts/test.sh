@@ -66,6 +66,16 @@ echo "== Windows window toolkit under Wine"
 "$root/scripts/win32-ui-test.sh"
 echo "== Release: both archives in dist/, the stripped DLL tested, the samples built against them"
 "$root/scripts/release.sh" --tested
+echo "== try-windows: the reference host on a virtual display for a few seconds, ending cleanly"
+(
+  unset DISPLAY
+  # shellcheck source=scripts/wine-env.sh
+  source "$root/scripts/wine-env.sh"
+  trap 'kill "$DUOYONG_XVFB_PID" 2>/dev/null || true' EXIT
+  out=$("$root/scripts/try-windows.sh" --no-build --seconds 3)
+  echo "$out"
+  grep -q '^shown' <<<"$out"
+)
 echo "== Benchmarks: ratios against the committed figures"
 "$root/scripts/bench.sh"
 echo "== Fuzzing: quoting round trips against the server, and the splitting of text arguments"

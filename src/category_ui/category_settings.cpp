@@ -1,6 +1,6 @@
 // 窗口_类别设置, the category settings window of 外部接口_类别设置: the call's session, the
 // window's handlers and its commands (新建, 修改, 删除, and the pick of select mode). The window's
-// declaration is settings_window.cpp; 新建 and 修改 open the edit dialog (edit_handlers.cpp), 删除
+// declaration is settings_window.cpp; 新建 and 修改 open the edit dialog (edit_dialog.cpp), 删除
 // the deletion (category_deletion.cpp).
 #include "category_ui/category_settings.h"
 
@@ -11,7 +11,7 @@
 #include "category/tree_loading.h"
 #include "category_ui/category_deletion.h"
 #include "category_ui/category_state.h"
-#include "category_ui/edit_handlers.h"
+#include "category_ui/edit_dialog.h"
 #include "category_ui/edit_window.h"
 #include "category_ui/settings_window.h"
 #include "category_ui/window_themes.h"

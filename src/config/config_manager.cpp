@@ -1,9 +1,11 @@
 // 窗口_配置项管理, the configuration manager of 外部接口_配置项管理: the call's session, the
-// window's creation, handlers and toolbar commands, its item list and filter. The window's
-// declaration is manager_window.cpp and its layout manager_layout.cpp; the routines it shares
-// with its deletion and first-category files are declared in manager_routines.h.
+// window's creation (with the configuration classification's first category), handlers and
+// toolbar commands, its item list, filter and deletion. The window's declaration is
+// manager_window.cpp and its layout manager_layout.cpp; 添加 and 修改 open the item dialog
+// (item_dialog.cpp).
 #include "config/config_manager.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,11 +18,11 @@
 #include "config/config_session.h"
 #include "config/item_dialog.h"
 #include "config/manager_layout.h"
-#include "config/manager_routines.h"
 #include "config/manager_window.h"
 #include "config/native_list.h"
 #include "db/query.h"
 #include "db/sql.h"
+#include "db/write_transaction.h"
 #include "host/korlan.h"
 #include "host/pellow.h"
 #include "host/theme.h"
@@ -28,10 +30,56 @@
 #include "pager/pager_bar.h"
 #include "pager/pager_objects.h"
 #include "platform/ui/guarded.h"
+#include "platform/ui/toolkit.h"
 #include "state/module_state.h"
 #include "texts/split.h"
 
 namespace config {
+
+inline constexpr const char* kTree = "树型框_配置项";
+inline constexpr const char* kList = "超级列表框_显示";
+inline constexpr const char* kConfigClassification = "pz_pzx";
+
+// Makes sure the classification "pz_pzx" has a row, creating its first category when it has
+// none. False, after telling the user ("001_043_00009"), when it can be neither read nor made.
+bool 子程序_补建配置类别();
+
+// The window's creation: the first category, theme, pager, tree and the first selection.
+void 子程序_配置项管理创建(ui::Form& 窗口);
+
+// Fills the list from page 1 with the items of the selected category and all its
+// sub-categories.
+void 子程序_读配置项列表(ui::Form& 窗口);
+
+// The list statement: all pz rows filed under one of the numbers, tested in their order; none
+// when there is no number.
+std::string 子程序_配置项列表语句(int32_t 连接, const std::vector<std::string>& 类别编号);
+
+// What a toolbar command remembers at its start, to select again after the refresh.
+struct 选择记忆 {
+  int32_t 树项 = -1;    // pre-order number of the selected tree item
+  int32_t 列表行 = -1;  // the list's current row
+};
+
+// Runs the toolbar command with that caption; an unknown caption does nothing.
+void 子程序_工具条命令(ui::Form& 窗口, const std::string& 标题);
+
+// Refills the tree, selects the remembered item, reloads the list and makes the remembered row
+// current again.
+void 子程序_刷新(ui::Form& 窗口, const 选择记忆& 记忆);
+
+// The commands, one routine each; each returns whether the refresh follows.
+bool 子程序_添加配置项(ui::Form& 窗口);
+bool 子程序_修改配置项(ui::Form& 窗口);
+bool 子程序_删除配置项命令(ui::Form& 窗口);
+bool 子程序_类别设置命令(ui::Form& 窗口);
+bool 子程序_筛选(ui::Form& 窗口);
+
+// Deletes the selected rows in one transaction on "pz".
+void 子程序_删除配置项(ui::Form& 窗口);
+
+// The window's handlers by control and event.
+ui::Handlers 子程序_配置项管理处理();
 
 namespace {
 
@@ -298,6 +346,57 @@ int32_t 外部接口_配置项管理(int32_t 参数_句柄, const std::string& �
   const 会话范围 scope(session);
   ui::run_modal(窗口_配置项管理(), 子程序_配置项管理处理());
   return 0;
+}
+
+bool 子程序_删除配置项命令(ui::Form& 窗口) {
+  const int32_t c = 会话().全局_Mysql句柄;
+  if (子程序_取现行选中项(窗口.handle(kList)) < 0) {
+    host::外部接口_信息框(c, "001_043_00013", "");
+    return false;
+  }
+  if (host::外部接口_信息框(c, "001_043_00014", "") == host::kAnswerYes) 子程序_删除配置项(窗口);
+  // Whatever the answer: the user sees the list as it now is.
+  return true;
+}
+
+void 子程序_删除配置项(ui::Form& 窗口) {
+  const int32_t c = 会话().全局_Mysql句柄;
+  const int32_t list = 窗口.handle(kList);
+  const std::vector<int32_t> rows = 子程序_取选中行(list);
+
+  db::WriteTransaction transaction(c, "pz", db::ErrorText::read);
+  for (int32_t row : rows) {
+    db::Sql sql(c);
+    sql.lit("delete from pz where `id`='").num(子程序_取行数值(list, row)).lit("'");
+    if (!transaction.execute(sql.str())) break;
+  }
+  if (transaction.finish() != db::Ending::committed) {
+    host::外部接口_信息框(c, "001_043_00015", transaction.error_text());
+    return;
+  }
+  host::外部接口_信息框(c, "001_043_00016", "");
+}
+
+bool 子程序_补建配置类别() {
+  const int32_t c = 会话().全局_Mysql句柄;
+  {
+    db::QueryResult r = db::query(c, "select * from personmanage_sort where `分类项`='pz_pzx'");
+    if (r.outcome == db::Outcome::failed) {
+      host::外部接口_信息框(c, "001_043_00009", host::外部接口_取mysql错误(c));
+      return false;
+    }
+    if (r.has_rows()) return true;
+  }
+
+  db::WriteTransaction transaction(c, "personmanage_sort", db::ErrorText::read);
+  // The number carries a trailing blank, as the host's own installations have it.
+  transaction.execute(
+      "insert into personmanage_sort "
+      "(`类别编号`,`类别名称`,`上级编号`,`类别备注`,`分类项`,`修改编号`) values "
+      "('pz_pzx_1 ','配置类别','0','配置类别','pz_pzx','pz_pzx') ");
+  if (transaction.finish() == db::Ending::committed) return true;
+  host::外部接口_信息框(c, "001_043_00009", transaction.error_text());
+  return false;
 }
 
 }  // namespace config

@@ -1,5 +1,5 @@
-// The logic of 窗口_类别编辑: its events and the routines that answer them. The dialog works
-// on the mode, the ids and the classification 窗口_类别设置 left in the module state.
+// 窗口_类别编辑: its events and the routines that answer them. The dialog works on the mode, the
+// ids and the classification of the session of the 窗口_类别设置 that opened it.
 #pragma once
 
 #include <cstdint>

@@ -1,17 +1,21 @@
 // 窗口_类别编辑, the dialog 新建 and 修改 of 窗口_类别设置 open: its creation from the selected
-// row (or its parent), the icon chooser and its handlers. The window's declaration is
-// edit_window.cpp; 确定 saves through edit_save.cpp.
-#include "category_ui/edit_handlers.h"
+// row (or its parent), the icon chooser, the category's two numbers and 确定 (the checks, then
+// the insert or the update in one write transaction on personmanage_sort; the dialog stays
+// open either way). The window's declaration is edit_window.cpp.
+#include "category_ui/edit_dialog.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 
+#include "category/category_exists.h"
 #include "category_ui/category_state.h"
 #include "category_ui/edit_window.h"
 #include "category_ui/window_themes.h"
 #include "db/query.h"
 #include "db/sql.h"
+#include "db/statement_log.h"
+#include "db/write_transaction.h"
 #include "host/image_group.h"
 #include "host/korlan.h"
 #include "host/tinsa.h"
@@ -19,6 +23,16 @@
 #include "platform/ui/guarded.h"
 
 namespace category_ui {
+
+// Prefix + (largest numeric tail of any 类别编号 of the current classification + 1); empty
+// when the statement fails or the largest tail is 0 or none (trace "001_043_2004_003").
+std::string 子程序_生成类别编号();
+
+// True when any row of the classification shows this visible number, and when the test fails.
+bool 子程序_修改编号是否重复(const std::string& 分类项, const std::string& 修改编号);
+
+// The same test against rows other than id, for the text of 编辑框_修改编号.
+bool 子程序_修改编号是否被占用(int32_t id, const std::string& 修改编号);
 
 void 图标列表_加入(int32_t list, int32_t 图片数);
 // Focuses and selects the row, making it the current row.
@@ -186,6 +200,158 @@ void 超级列表框1_失去焦点(ui::Form& 窗口) {
 void 超级按钮_取消_被单击(ui::Form& 窗口) {
   报告("001_043_2004_005");
   窗口.close();
+}
+
+std::string 子程序_生成类别编号() {
+  报告("001_043_2004_003");
+  const int32_t connection = 当前连接();
+  db::Sql sql(connection);
+  sql.lit(
+         " select max( cast( SUBSTRING_INDEX(`类别编号`, '_', -1) as signed)) as '最大值' from "
+         "`personmanage_sort` where `分类项`='")
+      .q(当前分类项())
+      .lit("'");
+  db::log_statement(connection, 当前员工(), "personmanage_sort", sql.str());
+  db::QueryResult result = db::query(connection, sql.str());
+  if (!result.has_rows()) return {};
+  const int32_t largest = result.rows.integer(0);
+  if (largest == 0) return {};
+  return 参数().参数_类别编号 + std::to_string(static_cast<int64_t>(largest) + 1);
+}
+
+bool 子程序_修改编号是否重复(const std::string& 分类项, const std::string& 修改编号) {
+  const int32_t connection = 当前连接();
+  db::Sql sql(connection);
+  sql.lit("select * from personmanage_sort where `分类项`='")
+      .q(分类项)
+      .lit("' and  `修改编号`='")
+      .q(修改编号)
+      .lit("'");
+  return db::子程序_有记录(connection, sql.str());
+}
+
+bool 子程序_修改编号是否被占用(int32_t id, const std::string& 修改编号) {
+  const int32_t connection = 当前连接();
+  db::Sql sql(connection);
+  sql.lit("select * from personmanage_sort where `分类项`='")
+      .q(当前分类项())
+      .lit("' and  `修改编号`='")
+      .q(修改编号)
+      .lit("' and `id`<>")
+      .num(id)
+      .lit("  ");
+  return db::子程序_有记录(connection, sql.str());
+}
+
+namespace {
+
+constexpr const char* kTable = "personmanage_sort";
+
+struct 输入 {
+  std::string 修改编号, 名称, 备注, 图标;
+};
+
+// Back to the visible number, caret after its last character, for the user to change it.
+void 回到修改编号(ui::Form& 窗口) {
+  窗口.set_selection_start("编辑框_修改编号",
+                           static_cast<int32_t>(窗口.text("编辑框_修改编号").size()));
+  窗口.focus("编辑框_修改编号");
+}
+
+void 添加(ui::Form& 窗口, const 输入& in) {
+  const int32_t connection = 当前连接();
+  if (子程序_修改编号是否重复(当前分类项(), in.修改编号)) {
+    回到修改编号(窗口);
+    host::外部接口_信息框(connection, "001_043_00029", "");
+    return;
+  }
+  const std::string number = 子程序_生成类别编号();
+  if (number.empty()) {
+    host::外部接口_信息框(connection, "001_043_00026", "");
+    return;
+  }
+  db::WriteTransaction transaction(connection, kTable, db::ErrorText::read);
+  db::Sql sql(connection);
+  sql.lit(
+         "insert into personmanage_sort (`类别编号`,`类别名称`,`上级编号`,`类别备注`,`分类项`,"
+         "`图标索引`,`修改编号`) values ('")
+      .q(number)
+      .lit("','")
+      .q(in.名称)
+      .lit("','")
+      .q(设置状态().全局_类别记录.类别编号)
+      .lit("','")
+      .q(in.备注)
+      .lit("','")
+      .q(当前分类项())
+      .lit("','")
+      .q(in.图标)
+      .lit("','")
+      .q(in.修改编号)
+      .lit("')");
+  transaction.execute(sql.str());
+  if (transaction.finish() != db::Ending::committed) {
+    host::外部接口_信息框(connection, "001_043_00030", transaction.error_text());
+    return;
+  }
+  host::外部接口_信息框(connection, "001_043_00031", "");
+  for (const char* field : {"编辑框_图标", "编辑框_名称", "编辑框_备注", "编辑框_修改编号"}) {
+    窗口.set_text(field, "");
+  }
+  窗口.focus("编辑框_修改编号");
+}
+
+void 修改(ui::Form& 窗口, const 输入& in) {
+  const int32_t connection = 当前连接();
+  const int32_t id = 设置状态().全局_类别id;
+  if (!category::子程序_类别是否存在(当前连接(), 当前员工(), id)) {
+    host::外部接口_信息框(connection, "001_043_00034", "");
+    return;
+  }
+  if (子程序_修改编号是否被占用(id, in.修改编号)) {
+    回到修改编号(窗口);
+    host::外部接口_信息框(connection, "001_043_00029", "");
+    return;
+  }
+  db::WriteTransaction transaction(connection, kTable);
+  db::Sql sql(connection);
+  sql.lit("update personmanage_sort set `类别名称`='")
+      .q(in.名称)
+      .lit("',`类别备注`='")
+      .q(in.备注)
+      .lit("',`图标索引`='")
+      .q(in.图标)
+      .lit("',`修改编号`='")
+      .q(in.修改编号)
+      .lit("' where `id`='")
+      .num(id)
+      .lit("'");
+  transaction.execute(sql.str());
+  const bool done = transaction.finish() == db::Ending::committed;
+  host::外部接口_信息框(connection, done ? "001_043_00033" : "001_043_00032", "");
+}
+
+}  // namespace
+
+void 超级按钮_确定_被单击(ui::Form& 窗口) {
+  报告("001_043_2004_004");
+  输入 in{窗口.text("编辑框_修改编号"), 窗口.text("编辑框_名称"), 窗口.text("编辑框_备注"),
+          窗口.text("编辑框_图标")};
+  if (in.修改编号.empty()) {
+    host::外部接口_信息框(当前连接(), "001_043_00027", "");
+    return;
+  }
+  if (in.名称.empty()) {
+    host::外部接口_信息框(当前连接(), "001_043_00028", "");
+    return;
+  }
+  if (in.图标.empty())
+    in.图标.push_back('0');  // (an assignment trips a false -Wrestrict of GCC 12)
+  if (设置状态().全局_编辑方式 == 1) {
+    添加(窗口, in);
+  } else {
+    修改(窗口, in);
+  }
 }
 
 }  // namespace category_ui

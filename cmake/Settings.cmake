@@ -8,3 +8,5 @@ set(DUOYONG_VENDOR_FAX "-" CACHE STRING "Vendor fax number")
 set(DUOYONG_VENDOR_EMAIL "-" CACHE STRING "Vendor e-mail address")
 set(DUOYONG_VENDOR_HOMEPAGE "-" CACHE STRING "Vendor home page")
 set(DUOYONG_MAINTAINER "maintainer" CACHE STRING "Maintainer named in the interface text")
+set(DUOYONG_COPYRIGHT "Copyright (C) ${DUOYONG_VENDOR_NAME}" CACHE STRING
+    "Copyright line of the version resource of duoyong.dll")

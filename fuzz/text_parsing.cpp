@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "pickers/id_lists.h"
+#include "texts/split.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ namespace {
 }
 
 void check_split(const std::string& text) {
-  const pickers::编号列表 parts = pickers::拆分编号(text);
+  const pickers::编号列表 parts = texts::拆分(text, ',', texts::空项::保留);
   std::size_t commas = 0;
   for (char c : text) commas += c == ',' ? 1 : 0;
   if (text.empty() ? !parts.empty() : parts.size() != commas + 1) {
@@ -29,7 +30,7 @@ void check_split(const std::string& text) {
     if (p.find(',') != std::string::npos) finding("an id holds a comma", text);
   }
   // Joining what was split is the host's own text again (the personnel result lists).
-  if (pickers::子程序_连接编号(parts) != text) finding("join(split(x)) != x", text);
+  if (pickers::子程序_连接编号(parts, "E001") != text) finding("join(split(x)) != x", text);
   // The department picker takes "classification,anything" as two parts: the classification is
   // everything before the one comma.
   if (parts.size() == 2 && parts[0] + "," + parts[1] != text) {
@@ -38,9 +39,9 @@ void check_split(const std::string& text) {
 }
 
 void check_remove(const std::string& left, const std::string& right) {
-  pickers::编号列表 kept = pickers::拆分编号(left);
+  pickers::编号列表 kept = texts::拆分(left, ',', texts::空项::保留);
   const pickers::编号列表 all = kept;
-  const pickers::编号列表 removed = pickers::拆分编号(right);
+  const pickers::编号列表 removed = texts::拆分(right, ',', texts::空项::保留);
   pickers::子程序_移除编号(kept, removed);
   const std::set<std::string> gone(removed.begin(), removed.end());
   // kept must be exactly the entries of all not in removed, in their order, duplicates kept.

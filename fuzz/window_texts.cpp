@@ -1,7 +1,7 @@
-// The texts the windows take apart: the category window's pick ("number,name") in the item
-// dialog, the branch numbers of the configuration item list, the related tables of the deletion
-// window, and the record ids that deletion embeds as integers.
-// Input: one text, given to each splitter; every part is also tried as a record id.
+// The texts the windows take apart (the category window's pick "number,name" in the item dialog,
+// the branch numbers of the configuration item list, the related tables of the deletion window)
+// with and without empty entries, and the record ids that deletion embeds as integers.
+// Input: one text, split both ways; every part is also tried as a record id.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -11,10 +11,7 @@
 #include <vector>
 
 #include "category_ui/record_condition.h"
-#include "category_ui/related_tables.h"
-#include "config/branch_number_list.h"
-#include "config/picked_category.h"
-#include "pickers/id_lists.h"
+#include "texts/split.h"
 
 namespace {
 
@@ -67,30 +64,19 @@ void check_id(const std::string& id) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  const pickers::编号列表 ids = pickers::拆分编号(text);
+  // Kept empty entries: the entries join back to the text (a picked category, the id lists).
+  const std::vector<std::string> ids = texts::拆分(text, ',', texts::空项::保留);
+  check_parts(ids, text, "拆分 gives a part holding ',' or more bytes than the text");
+  if (joined(ids) != text) finding("join(拆分(x)) != x", text);
 
-  // The pick is split as the pickers split id lists, and joins back to the window's text.
-  const std::vector<std::string> picked = config::split(text);
-  check_parts(picked, text, "split gives a part holding ',' or more bytes than the text");
-  if (picked != ids) finding("split differs from 拆分编号", text);
-  if (joined(picked) != text) finding("join(split(x)) != x", text);
-
-  // The branch numbers are the non-empty entries, in their order.
-  const std::vector<std::string> numbers = config::numbers_of(text);
-  check_parts(numbers, text, "numbers_of gives a part holding ',' or more bytes than the text");
+  // Left out: the non-empty entries, in their order (branch numbers, related tables).
+  const std::vector<std::string> numbers = texts::拆分(text, ',', texts::空项::略去);
   std::vector<std::string> non_empty;
   for (const auto& id : ids) {
     if (!id.empty()) non_empty.push_back(id);
   }
-  if (numbers != non_empty) finding("numbers_of is not the non-empty entries", text);
-
-  // The related tables: every entry, the empty text being one empty name.
-  const std::vector<std::string> tables = category_ui::表名(text);
-  check_parts(tables, text, "表名 gives a name holding ',' or more bytes than the text");
-  if (joined(tables) != text) finding("join(表名(x)) != x", text);
-  if (tables != (text.empty() ? std::vector<std::string>{""} : ids)) {
-    finding("表名 differs from 拆分编号", text);
-  }
+  if (numbers != non_empty)
+    finding("拆分 without empty entries is not the non-empty entries", text);
 
   check_id(text);
   for (const auto& id : ids) check_id(id);

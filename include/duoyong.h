@@ -132,7 +132,16 @@ typedef int32_t(DUOYONG_CALL *DUOYONG_ADD_TOP_CATEGORY_FN)(
     int32_t connection, const char *category_number, const char *category_name, const char *remark,
     const char *classification, int32_t icon_index);
 
-/* 15. 外部接口_添加人员: the personnel picker (modal); the chosen ids or numbers. */
+/* 15. 外部接口_添加人员: the personnel picker (modal); the chosen ids or numbers.
+ * mode (参数_标记) says what the picker lists and which list the ticks go to:
+ *   1  people, into the normal list (normal_ids; the blind-copy list is checked for duplicates)
+ *   2  people, into the blind-copy list (blind_copy_ids; checked against the normal list)
+ *   3  people, into the copy list (copy_ids; checked against the normal list)
+ *   4  categories of the classification (personmanage_sort), their numbers returned
+ *   5  regions by province (dq_type)
+ *   6  customers by customer category (kh_xx)
+ * Modes 1 to 3 return person ids joined by ","; 4 to 6 (and pick_departments) the ticked
+ * entries' numbers joined by ","; any other mode returns "". */
 #define DUOYONG_NAME_PICK_PERSONNEL \
   "\xcd\xe2\xb2\xbf\xbd\xd3\xbf\xda\x5f\xcc\xed\xbc\xd3\xc8\xcb\xd4\xb1"
 typedef const char *(DUOYONG_CALL *DUOYONG_PICK_PERSONNEL_FN)(
@@ -163,6 +172,44 @@ typedef const char *(DUOYONG_CALL *DUOYONG_VERSION_TEXT_FN)(void);
 #define DUOYONG_NAME_INTERFACE_TEXT \
   "\xcf\xb5\xcd\xb3\xbd\xd3\xbf\xda\x5f\xc8\xa1\xbd\xd3\xbf\xda\xd0\xc5\xcf\xa2"
 typedef const char *(DUOYONG_CALL *DUOYONG_INTERFACE_TEXT_FN)(void);
+
+/* Linking with an import library instead of GetProcAddress (GCC or clang for Windows, with
+ * libduoyong.dll.a or duoyong.lib): define DUOYONG_IMPORT_LIBRARY before including this header
+ * and call duoyong_<purpose>. C identifiers cannot spell the GBK names, so each declaration names
+ * its symbol: the GBK name with the size of the stdcall arguments, which the import library
+ * imports by the plain name. */
+#if defined(DUOYONG_IMPORT_LIBRARY) && defined(_WIN32) && defined(__GNUC__)
+#define DUOYONG_IMPORT(fn_type, c_name, gbk_name, arg_bytes) \
+  __declspec(dllimport) extern __typeof__(*(fn_type)0) c_name __asm__(gbk_name "@" #arg_bytes)
+DUOYONG_IMPORT(DUOYONG_READ_CATEGORY_TREE_FN, duoyong_read_category_tree,
+               DUOYONG_NAME_READ_CATEGORY_TREE, 24);
+DUOYONG_IMPORT(DUOYONG_READ_TIME_TREE_FN, duoyong_read_time_tree, DUOYONG_NAME_READ_TIME_TREE, 32);
+DUOYONG_IMPORT(DUOYONG_INVOICE_KINDS_FN, duoyong_invoice_kinds, DUOYONG_NAME_INVOICE_KINDS, 0);
+DUOYONG_IMPORT(DUOYONG_DELETE_BUTTON_HANDLE_FN, duoyong_delete_button_handle,
+               DUOYONG_NAME_DELETE_BUTTON_HANDLE, 0);
+DUOYONG_IMPORT(DUOYONG_CATEGORY_SETTINGS_FN, duoyong_category_settings,
+               DUOYONG_NAME_CATEGORY_SETTINGS, 72);
+DUOYONG_IMPORT(DUOYONG_CONFIG_MANAGER_FN, duoyong_config_manager, DUOYONG_NAME_CONFIG_MANAGER, 8);
+DUOYONG_IMPORT(DUOYONG_PRICE_NAMES_FN, duoyong_price_names, DUOYONG_NAME_PRICE_NAMES, 0);
+DUOYONG_IMPORT(DUOYONG_BRANCH_NUMBERS_FN, duoyong_branch_numbers, DUOYONG_NAME_BRANCH_NUMBERS, 16);
+DUOYONG_IMPORT(DUOYONG_CONFIG_VALUE_FN, duoyong_config_value, DUOYONG_NAME_CONFIG_VALUE, 12);
+DUOYONG_IMPORT(DUOYONG_DELETE_ORDER_FN, duoyong_delete_order, DUOYONG_NAME_DELETE_ORDER, 28);
+DUOYONG_IMPORT(DUOYONG_TRANSFER_FAILURE_TEXT_FN, duoyong_transfer_failure_text,
+               DUOYONG_NAME_TRANSFER_FAILURE_TEXT, 8);
+DUOYONG_IMPORT(DUOYONG_NEXT_DOCUMENT_NUMBER_FN, duoyong_next_document_number,
+               DUOYONG_NAME_NEXT_DOCUMENT_NUMBER, 16);
+DUOYONG_IMPORT(DUOYONG_HAS_CLASSIFICATION_FN, duoyong_has_classification,
+               DUOYONG_NAME_HAS_CLASSIFICATION, 8);
+DUOYONG_IMPORT(DUOYONG_ADD_TOP_CATEGORY_FN, duoyong_add_top_category, DUOYONG_NAME_ADD_TOP_CATEGORY,
+               24);
+DUOYONG_IMPORT(DUOYONG_PICK_PERSONNEL_FN, duoyong_pick_personnel, DUOYONG_NAME_PICK_PERSONNEL, 40);
+DUOYONG_IMPORT(DUOYONG_ADD_ORDER_MASTER_FN, duoyong_add_order_master, DUOYONG_NAME_ADD_ORDER_MASTER,
+               16);
+DUOYONG_IMPORT(DUOYONG_PICK_DEPARTMENT_FN, duoyong_pick_department, DUOYONG_NAME_PICK_DEPARTMENT,
+               12);
+DUOYONG_IMPORT(DUOYONG_VERSION_TEXT_FN, duoyong_version_text, DUOYONG_NAME_VERSION_TEXT, 0);
+DUOYONG_IMPORT(DUOYONG_INTERFACE_TEXT_FN, duoyong_interface_text, DUOYONG_NAME_INTERFACE_TEXT, 0);
+#endif
 
 #ifdef __cplusplus
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 
 #include "platform/win_types.h"
 
@@ -21,7 +22,13 @@ void* connection(int32_t handle);
 // plain file name; nullptr when it cannot be loaded. Symbols are looked up by their exact bytes.
 void* open_library(const char* base_name);
 void* library_symbol(void* library, const char* name);
+// Releases what open_library returned. On Windows nothing: the host's libraries stay in the
+// process until it ends, since releasing them at the module's unload would happen under the
+// loader lock.
 void close_library(void* library);
+
+// The calendar time of a moment in the local time zone, by the C library's thread-safe form.
+std::tm local_time(std::time_t moment);
 
 // Last loader error, for the one-time report of a missing library or function.
 const char* library_error();

@@ -12,16 +12,8 @@ dir=$(mkdir -p "${2:?missing data folder}" && cd "$2" && pwd)
 sock="$dir/mysqld.sock"
 pidfile="$dir/mysqld.pid"
 
-find_bin() {
-  for b in "$@"; do
-    if command -v "$b" >/dev/null 2>&1; then command -v "$b"; return; fi
-    for p in /usr/sbin /usr/bin /usr/local/sbin; do
-      if [ -x "$p/$b" ]; then echo "$p/$b"; return; fi
-    done
-  done
-  echo "db-server.sh: none of $* found; run scripts/setup.sh" >&2
-  exit 1
-}
+# shellcheck source=scripts/mariadb-bin.sh
+source "$(dirname "${BASH_SOURCE[0]}")/mariadb-bin.sh"
 
 running() { [ -f "$pidfile" ] && kill -0 "$(cat "$pidfile")" 2>/dev/null; }
 

@@ -30,6 +30,8 @@ failed=0
 for t in "${targets[@]}"; do
   corpus="$dir/corpus/$t"
   findings="$dir/findings/$t"
+  # Findings of an earlier run are not this run's: start each target with none.
+  rm -rf "$findings"
   mkdir -p "$corpus" "$findings"
   log="$dir/$t.log"
   rc=0

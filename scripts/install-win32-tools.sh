@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the tools of the Windows side with apt-get: the i686 mingw cross compiler, 32-bit Wine,
 # Xvfb and screenshot tools, a Chinese font, Wine's own fonts (fonts-wine, set up by wine-env.sh),
-# and what building the MariaDB client library needs.
+# what building the MariaDB client library needs, what a release packs with (zip, and
+# llvm-dlltool for the MSVC import library), and GoogleTest's sources for the Windows test
+# programs.
 # Wine comes without its recommended packages; the few 32-bit libraries it uses here (TLS for
 # Schannel, X rendering) are named. Installed packages are skipped; a second run does nothing.
 set -euo pipefail
@@ -14,7 +16,8 @@ pkgs=(
   libgnutls30:i386 libxrender1:i386 libxrandr2:i386 libxcursor1:i386 libxi6:i386
   libxinerama1:i386 libxcomposite1:i386 libxfixes3:i386 fonts-wine
   xvfb xauth x11-apps x11-utils fonts-wqy-microhei imagemagick
-  cmake make dpkg-dev xz-utils patch file
+  cmake make dpkg-dev xz-utils patch file googletest
+  zip unzip llvm
 )
 
 is_installed() {

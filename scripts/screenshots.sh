@@ -38,3 +38,8 @@ for name in "${shots[@]}"; do
   "$root/scripts/screenshot-win32-ui.sh" "$name" "$host" "$name" 3
   cp "$root/build/screenshots/$name.png" "$root/docs/screenshots/$name.png"
 done
+# The main window of scripts/try-windows.sh, with the departments loaded by 外部接口_读类别到树
+# (its sixth button).
+"$root/scripts/screenshot-win32-ui.sh" try-windows "$root/build/win32/refhost/duoyong_try_host.exe" \
+  --show 3 --press 5
+cp "$root/build/screenshots/try-windows.png" "$root/docs/screenshots/try-windows.png"

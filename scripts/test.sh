@@ -2,8 +2,8 @@
 # Builds everything and runs every test: the Linux suite (also with the server in strict SQL
 # modes, with and without NO_BACKSLASH_ESCAPES, and on node 1 of a Galera cluster), the same
 # suite under AddressSanitizer and UndefinedBehaviorSanitizer, the same under valgrind's
-# memcheck, the Windows build under Wine and the Win32 window toolkit under Wine, then a bounded
-# run of each fuzz target.
+# memcheck, the Windows build under Wine and the Win32 window toolkit under Wine, the release
+# (scripts/release.sh), then a bounded run of each fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -40,7 +40,7 @@ echo "== Linux suite, server in sql_mode $strict,NO_BACKSLASH_ESCAPES"
 DB_SERVER_SQL_MODE=$strict,NO_BACKSLASH_ESCAPES rerun_suite "$root/build/linux"
 
 echo "== Linux suite on node 1 of a three-node Galera cluster, with writes from node 2 in conflict"
-cluster_suite() {  # build dir; the cluster lives in its test-cluster folder for this run only
+cluster_suite() {  # build dir; the cluster of its test-cluster folder runs for this suite only
   local dir=$1 rc=0
   "$root/scripts/db-cluster.sh" start "$dir/test-cluster" >/dev/null
   (cd "$dir" && DUOYONG_TEST_CLUSTER_DIR="$dir/test-cluster" \
@@ -64,6 +64,18 @@ echo "== Windows build under Wine"
 "$root/scripts/test-win32.sh"
 echo "== Windows window toolkit under Wine"
 "$root/scripts/win32-ui-test.sh"
+echo "== Release: both archives in dist/, the stripped DLL tested, the samples built against them"
+"$root/scripts/release.sh" --tested
+echo "== try-windows: the reference host on a virtual display for a few seconds, ending cleanly"
+(
+  unset DISPLAY
+  # shellcheck source=scripts/wine-env.sh
+  source "$root/scripts/wine-env.sh"
+  trap 'kill "$DUOYONG_XVFB_PID" 2>/dev/null || true' EXIT
+  out=$("$root/scripts/try-windows.sh" --no-build --seconds 3)
+  echo "$out"
+  grep -q '^shown' <<<"$out"
+)
 echo "== Benchmarks: ratios against the committed figures"
 "$root/scripts/bench.sh"
 echo "== Fuzzing: quoting round trips against the server, and the splitting of text arguments"

@@ -19,6 +19,12 @@ int32_t message_box(const char* text, const char* title, uint32_t style) {
 
 void* connection(int32_t handle) { return winshim_connection(handle); }
 
+std::tm local_time(std::time_t moment) {
+  std::tm local{};
+  localtime_r(&moment, &local);
+  return local;
+}
+
 namespace {
 
 // The folder of the object this code is linked into (the module, or a test linking its logic).

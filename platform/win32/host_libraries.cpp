@@ -1,11 +1,12 @@
 // Host libraries on Windows: "<base>.dll" through the loader's standard search (the host's folder
-// first), functions by the exact bytes of their GBK names.
+// first), functions by the exact bytes of their GBK names. They stay in the process until it ends
+// (kept_libraries.h).
 #include <windows.h>
 
 #include <string>
 
 #include "platform/platform.h"
-#include "platform/win32/process_state.h"
+#include "platform/win32/kept_libraries.h"
 
 namespace platform {
 namespace {
@@ -32,7 +33,11 @@ std::string describe(const std::string& file, DWORD code) {
 void* open_library(const char* base_name) {
   const std::string file = std::string(base_name) + ".dll";
   HMODULE library = LoadLibraryA(file.c_str());
-  if (library == nullptr) g_load_error = describe(file, GetLastError());
+  if (library == nullptr) {
+    g_load_error = describe(file, GetLastError());
+  } else {
+    win32::keep_until_exit(library);
+  }
   return reinterpret_cast<void*>(library);
 }
 
@@ -41,12 +46,8 @@ void* library_symbol(void* library, const char* name) {
   return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(library), name));
 }
 
-void close_library(void* library) {
-  // At process exit the loader unloads everything itself, in an order of its own.
-  if (library != nullptr && !win32::process_terminating()) {
-    FreeLibrary(static_cast<HMODULE>(library));
-  }
-}
+// Kept until the process ends: nothing to release.
+void close_library(void*) {}
 
 const char* library_error() { return g_load_error.c_str(); }
 

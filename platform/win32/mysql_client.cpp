@@ -1,7 +1,7 @@
 // The client-library functions on Windows come from the host's own libmysql.dll or
 // libmariadb.dll, the library its connections belong to: taken from the process when it is
-// already loaded, loaded by name otherwise, and resolved by name at first use. Without it every
-// statement fails; that is reported once.
+// already loaded, loaded by name otherwise, kept until the process ends (kept_libraries.h), and
+// resolved by name at first use. Without it every statement fails; that is reported once.
 #include "platform/mysql_client.h"
 
 #include <windows.h>
@@ -9,14 +9,14 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/win32/process_state.h"
+#include "platform/win32/kept_libraries.h"
 
 namespace platform {
 namespace {
 
 constexpr const char* kLibraries[] = {"libmysql.dll", "libmariadb.dll"};
 
-// A counted reference to the client library, released when the module is unloaded.
+// A counted reference to the client library.
 HMODULE take_library() {
   for (const char* name : kLibraries) {
     HMODULE library = nullptr;
@@ -60,6 +60,7 @@ class ClientLibrary {
  public:
   ClientLibrary() {
     library_ = take_library();
+    win32::keep_until_exit(library_);
     if (library_ == nullptr) {
       report("no MySQL client library (libmysql.dll or libmariadb.dll) in the process");
       return;
@@ -98,9 +99,6 @@ class ClientLibrary {
   }
   ClientLibrary(const ClientLibrary&) = delete;
   ClientLibrary& operator=(const ClientLibrary&) = delete;
-  ~ClientLibrary() {
-    if (library_ != nullptr && !win32::process_terminating()) FreeLibrary(library_);
-  }
 
   const MysqlClient* client(bool hide_server_status) const {
     if (!complete_) return nullptr;

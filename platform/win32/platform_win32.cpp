@@ -17,4 +17,10 @@ int32_t message_box(const char* text, const char* title, uint32_t style) {
 
 void* connection(int32_t handle) { return reinterpret_cast<void*>(static_cast<intptr_t>(handle)); }
 
+std::tm local_time(std::time_t moment) {
+  std::tm local{};
+  localtime_s(&local, &moment);
+  return local;
+}
+
 }  // namespace platform

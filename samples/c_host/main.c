@@ -1,7 +1,10 @@
 /* A minimal host of duoyong.dll in C: loads the DLL, finds exports by their GBK names from
  * duoyong.h, prints what they return (GBK bytes) and unloads it. Exit code 0 when every export
- * was found and returned a text. */
+ * was found and returned a text.
+ * Built with DUOYONG_IMPORT_LIBRARY (and linked with libduoyong.dll.a), it also calls the
+ * interface text through the import library, so the DLL is loaded when the program starts. */
 #include <stdio.h>
+#include <string.h>
 #include <windows.h>
 
 #include "duoyong.h"
@@ -40,6 +43,11 @@ int main(void) {
   text = transfer_text(2, "-14");
   printf("download code -14: %s\n", text);
   found = text[0] != '\0';
+#ifdef DUOYONG_IMPORT_LIBRARY
+  text = duoyong_interface_text();
+  printf("interface text through the import library: %u bytes\n", (unsigned)strlen(text));
+  found = found && text[0] != '\0';
+#endif
 
   FreeLibrary(dll); /* every text returned so far is gone with it */
   return found ? 0 : 1;

@@ -20,24 +20,24 @@ struct CategoryRow {
   bool loadable() const { return id > 0 && !number.empty() && !name.empty(); }
 };
 
-// A category read with whether classification F has rows whose parent number is its own.
+// A category read with whether the classification has rows whose parent number is its own.
 struct ChildRow {
   CategoryRow category;
   bool has_children = false;
 };
 
-// One row of the full load: a top-level category of classification F, and one of its children
+// One row of the full load: a top-level category of the classification, and one of its children
 // (an empty child when it has none or is not loadable). Rows come in top-level id order, each
 // top-level category's children together in id order.
-std::string top_two_levels_query(const db::Quoting& quoting, const std::string& F);
+std::string top_two_levels_query(const db::Quoting& quoting, const std::string& 分类项);
 // The top-level category of such a row (or any row's columns under their own names).
 CategoryRow read_category_row(const db::ResultSet& rows);
 // Its child, read from the aliased columns.
 ChildRow read_second_row(const db::ResultSet& rows);
 
-// The children in classification F of the row with this id (whatever the row's own
+// The children in the classification of the row with this id (whatever the row's own
 // classification), in id order; no rows when that row is missing or has an empty number.
-std::string children_of_id_query(const db::Quoting& quoting, int32_t id, const std::string& F);
+std::string children_of_id_query(const db::Quoting& quoting, int32_t id, const std::string& 分类项);
 ChildRow read_child_row(const db::ResultSet& rows);
 
 }  // namespace category

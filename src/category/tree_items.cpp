@@ -41,6 +41,8 @@ HTREEITEM insert_item(int32_t H, HTREEITEM parent, const std::string& text, int3
 }
 
 bool delete_item(int32_t H, HTREEITEM item) {
+  // A null item would stand for the whole tree in the message.
+  if (item == nullptr) return false;
   return platform::send_message(H, TVM_DELETEITEM, 0, as_param(item)) != 0;
 }
 
@@ -79,6 +81,61 @@ int32_t item_value(int32_t H, HTREEITEM item) {
   return static_cast<int32_t>(read.lParam);
 }
 
+int32_t item_count(int32_t H) {
+  return static_cast<int32_t>(platform::send_message(H, TVM_GETCOUNT, 0, 0));
+}
+
+int32_t index_of(int32_t H, HTREEITEM wanted) {
+  if (wanted == nullptr) return -1;
+  int32_t n = 0;
+  for (HTREEITEM item = next_item(H, TVGN_ROOT, nullptr); item != nullptr;
+       item = pre_order_next(H, item), ++n) {
+    if (item == wanted) return n;
+  }
+  return -1;
+}
+
+HTREEITEM find_value(int32_t H, int32_t value) {
+  for (HTREEITEM item = next_item(H, TVGN_ROOT, nullptr); item != nullptr;
+       item = pre_order_next(H, item)) {
+    if (item_value(H, item) == value) return item;
+  }
+  return nullptr;
+}
+
+HTREEITEM parent_item(int32_t H, HTREEITEM item) {
+  return item != nullptr ? next_item(H, TVGN_PARENT, item) : nullptr;
+}
+
+HTREEITEM first_child(int32_t H, HTREEITEM item) {
+  return item != nullptr ? next_item(H, TVGN_CHILD, item) : nullptr;
+}
+
+bool is_expanded(int32_t H, HTREEITEM item) {
+  if (item == nullptr) return false;
+  const intptr_t state =
+      platform::send_message(H, TVM_GETITEMSTATE, reinterpret_cast<uintptr_t>(item), TVIS_EXPANDED);
+  return (state & TVIS_EXPANDED) != 0;
+}
+
+bool has_children(int32_t H, HTREEITEM item) {
+  if (item == nullptr) return false;
+  TVITEMA read{};
+  read.mask = TVIF_HANDLE | TVIF_CHILDREN;
+  read.hItem = item;
+  return get_item(H, read) && read.cChildren == 1;
+}
+
+HTREEITEM selected_item(int32_t H) { return next_item(H, TVGN_CARET, nullptr); }
+
+void select_item(int32_t H, HTREEITEM item) {
+  platform::send_message(H, TVM_SELECTITEM, TVGN_CARET, as_param(item));
+}
+
+void expand_item(int32_t H, HTREEITEM item) {
+  if (item != nullptr) platform::send_message(H, TVM_EXPAND, TVE_EXPAND, as_param(item));
+}
+
 HTREEITEM 内部接口_取一索引项句柄(int32_t H, int32_t number) {
   host::trace("001_043_2001_025", "内部接口_取一索引项句柄");
   // A negative number stands for the first item here, unlike item_at.
@@ -87,10 +144,7 @@ HTREEITEM 内部接口_取一索引项句柄(int32_t H, int32_t number) {
 
 bool 内部接口_是否已扩展(int32_t H, HTREEITEM item) {
   host::trace("001_043_2001_027", "内部接口_是否已扩展");
-  if (item == nullptr) return false;
-  const intptr_t state =
-      platform::send_message(H, TVM_GETITEMSTATE, reinterpret_cast<uintptr_t>(item), TVIS_EXPANDED);
-  return (state & TVIS_EXPANDED) != 0;
+  return is_expanded(H, item);
 }
 
 int32_t 内部接口_取项目数值(int32_t H, HTREEITEM item) {
@@ -100,18 +154,12 @@ int32_t 内部接口_取项目数值(int32_t H, HTREEITEM item) {
 
 int32_t 内部接口_是否有子(int32_t H, HTREEITEM item) {
   host::trace("001_043_2001_030", "内部接口_是否有子");
-  if (item == nullptr) return 0;
-  TVITEMA read{};
-  read.mask = TVIF_HANDLE | TVIF_CHILDREN;
-  read.hItem = item;
-  if (!get_item(H, read)) return 0;
-  return read.cChildren == 1 ? 1 : 0;
+  return has_children(H, item) ? 1 : 0;
 }
 
 HTREEITEM 内部接口_取第一子句柄(int32_t H, HTREEITEM item) {
   host::trace("001_043_2001_029", "内部接口_取第一子句柄");
-  if (item == nullptr) return nullptr;
-  return next_item(H, TVGN_CHILD, item);
+  return first_child(H, item);
 }
 
 }  // namespace category

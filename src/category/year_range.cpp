@@ -7,18 +7,12 @@
 #include "db/query.h"
 #include "db/sql.h"
 #include "host/brisem.h"
+#include "platform/platform.h"
 
 namespace category {
 
 int32_t current_local_year() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-#if defined(_WIN32)
-  localtime_s(&local, &now);
-#else
-  localtime_r(&now, &local);
-#endif
-  return local.tm_year + 1900;
+  return platform::local_time(std::time(nullptr)).tm_year + 1900;
 }
 
 YearRange 内部接口_取年段(int32_t C, const std::string& T, const std::string& F) {

@@ -11,9 +11,9 @@ struct YearRange {
   int32_t last = 0;   // Y2
 };
 
-// From the earliest to the latest non-empty value of column F of table T, widened to the current
-// local year; the current year alone when the query fails or the values are no dates.
-YearRange 内部接口_取年段(int32_t C, const std::string& T, const std::string& F);
+// From the earliest to the latest non-empty value of the date column of the table, widened to the
+// current local year; the current year alone when the query fails or the values are no dates.
+YearRange 内部接口_取年段(int32_t 连接, const std::string& 表名, const std::string& 列名);
 
 // The year of the machine's current local date.
 int32_t current_local_year();

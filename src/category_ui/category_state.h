@@ -10,6 +10,9 @@
 
 #include "category_ui/category_settings.h"
 #include "host/brisem.h"
+#include "pager/pager_objects.h"
+#include "platform/ui/guarded.h"
+#include "platform/ui/toolkit.h"
 #include "state/session_scope.h"
 
 namespace category_ui {
@@ -42,6 +45,7 @@ struct 类别会话 {
     std::vector<std::string> 全局_关联值列表;
     std::string 全局_方案编号;
     std::string 全局_记录条件;
+    pager::窗口分页 分页;  // 窗口_删除确认's record list, while it is open
   } 删除类别;
 };
 
@@ -57,6 +61,11 @@ inline 类别会话::删除类别状态& 删除状态() { return 会话().删除
 inline int32_t 当前连接() { return 会话().参数.参数_句柄; }
 inline const std::string& 当前员工() { return 会话().参数.参数_员工编号; }
 inline const std::string& 当前分类项() { return 会话().参数.参数_分类项; }
+
+// A window routine that takes only the window as a guarded handler of the windows' tables.
+inline ui::Handler 处理程序(void (*routine)(ui::Form&)) {
+  return ui::guarded([routine](ui::Form& 窗口, const ui::EventArgs&) { routine(窗口); });
+}
 
 // The trace report each routine of the windows starts with.
 inline void 报告(const char* location) { host::trace(location, 当前员工()); }

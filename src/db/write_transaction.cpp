@@ -64,6 +64,7 @@ QueryResult WriteTransaction::query(std::string_view statement) {
 Ending WriteTransaction::finish() {
   if (failed_) return abandon();
   const bool accepted = transaction_.commit();
+  if (!accepted) fail();  // the commit's own error text, for callers that show it
   // A commit that reached only a new session committed nothing of ours, and one whose session
   // ended under it may or may not have been taken: the module cannot tell. A commit the server
   // refused is undone.

@@ -46,7 +46,8 @@ class WriteTransaction {
 
   // Nothing has failed so far and the session is the one the transaction began in.
   bool ok() const { return !failed_; }
-  // The host's error text of the failed statement (with ErrorText::read), else empty.
+  // The host's error text of the failed statement or of the commit the server refused (with
+  // ErrorText::read), else empty.
   const std::string& error_text() const { return error_text_; }
 
   // Commits when nothing failed, else rolls back; how the transaction ended.

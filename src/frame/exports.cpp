@@ -63,12 +63,12 @@ int32_t as_boolean(bool value) { return value ? 1 : 0; }
 }  // namespace
 
 DY_EXPORT(1)
-void DY_STDCALL 外部接口_读类别到树(int32_t C, int32_t H, const char* F, int32_t I, const char* R,
-                                    int32_t V) DY_SYMBOL(1);
+void DY_STDCALL 外部接口_读类别到树(int32_t 连接, int32_t 树, const char* 分类项, int32_t 项目索引,
+                                    const char* 根文本, int32_t 根图片) DY_SYMBOL(1);
 DY_EXPORT(2)
-void DY_STDCALL 外部接口_读时间类别到树(int32_t C, int32_t H, const char* T, const char* F,
-                                        int32_t D, int32_t year_image, int32_t month_image,
-                                        int32_t day_image) DY_SYMBOL(2);
+void DY_STDCALL 外部接口_读时间类别到树(int32_t 连接, int32_t 树, const char* 表名,
+                                        const char* 列名, int32_t 按日, int32_t year_image,
+                                        int32_t month_image, int32_t day_image) DY_SYMBOL(2);
 DY_EXPORT(3) const char* DY_STDCALL 外部接口_返回发票类别() DY_SYMBOL(3);
 DY_EXPORT(4) int32_t DY_STDCALL 外部接口_返回句柄() DY_SYMBOL(4);
 DY_EXPORT(5)
@@ -83,8 +83,8 @@ DY_EXPORT(6)
 int32_t DY_STDCALL 外部接口_配置项管理(int32_t 参数_句柄, const char* 参数_员工编号) DY_SYMBOL(6);
 DY_EXPORT(7) const char* DY_STDCALL 外部接口_取价格名() DY_SYMBOL(7);
 DY_EXPORT(8)
-const char* DY_STDCALL 外部接口_取类别编号(int32_t C, const char* T, const char* N, const char* F)
-    DY_SYMBOL(8);
+const char* DY_STDCALL 外部接口_取类别编号(int32_t 连接, const char* 表名, const char* 类别编号,
+                                           const char* 分类项) DY_SYMBOL(8);
 DY_EXPORT(9)
 const char* DY_STDCALL 外部接口_取配置(int32_t 参数_句柄, const char* 参数_配置项,
                                        const char* 参数_模块号) DY_SYMBOL(9);
@@ -124,20 +124,20 @@ const char* DY_STDCALL 外部接口_选择部门(int32_t 参数_句柄, const ch
 DY_EXPORT(18) const char* DY_STDCALL 系统接口_取版本信息() DY_SYMBOL(18);
 DY_EXPORT(19) const char* DY_STDCALL 系统接口_取接口信息() DY_SYMBOL(19);
 
-void DY_STDCALL 外部接口_读类别到树(int32_t C, int32_t H, const char* F, int32_t I, const char* R,
-                                    int32_t V) {
+void DY_STDCALL 外部接口_读类别到树(int32_t 连接, int32_t 树, const char* 分类项, int32_t 项目索引,
+                                    const char* 根文本, int32_t 根图片) {
   guarded(0, [&] {
-    category::外部接口_读类别到树(C, H, 文本参数(F), I, 文本参数(R), V);
+    category::外部接口_读类别到树(连接, 树, 文本参数(分类项), 项目索引, 文本参数(根文本), 根图片);
     return 0;
   });
 }
 
-void DY_STDCALL 外部接口_读时间类别到树(int32_t C, int32_t H, const char* T, const char* F,
-                                        int32_t D, int32_t year_image, int32_t month_image,
-                                        int32_t day_image) {
+void DY_STDCALL 外部接口_读时间类别到树(int32_t 连接, int32_t 树, const char* 表名,
+                                        const char* 列名, int32_t 按日, int32_t year_image,
+                                        int32_t month_image, int32_t day_image) {
   guarded(0, [&] {
-    category::外部接口_读时间类别到树(C, H, 文本参数(T), 文本参数(F), D, year_image, month_image,
-                                      day_image);
+    category::外部接口_读时间类别到树(连接, 树, 文本参数(表名), 文本参数(列名), 按日, year_image,
+                                      month_image, day_image);
     return 0;
   });
 }
@@ -193,9 +193,12 @@ const char* DY_STDCALL 外部接口_取价格名() {
   return text_export(7, [] { return orders::外部接口_取价格名(); });
 }
 
-const char* DY_STDCALL 外部接口_取类别编号(int32_t C, const char* T, const char* N, const char* F) {
-  return text_export(
-      8, [&] { return category::外部接口_取类别编号(C, 文本参数(T), 文本参数(N), 文本参数(F)); });
+const char* DY_STDCALL 外部接口_取类别编号(int32_t 连接, const char* 表名, const char* 类别编号,
+                                           const char* 分类项) {
+  return text_export(8, [&] {
+    return category::外部接口_取类别编号(连接, 文本参数(表名), 文本参数(类别编号),
+                                         文本参数(分类项));
+  });
 }
 
 const char* DY_STDCALL 外部接口_取配置(int32_t 参数_句柄, const char* 参数_配置项,

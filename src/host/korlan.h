@@ -6,8 +6,12 @@
 
 namespace host {
 
-// Shows the host's message for code with the extra text; the button pressed (5 Yes, 6 No), or 0
-// when the library is missing.
+// The host's answers to a question of 外部接口_信息框: its 是 and 否 buttons.
+inline constexpr int32_t kAnswerYes = 5;
+inline constexpr int32_t kAnswerNo = 6;
+
+// Shows the host's message for code with the extra text; the button pressed (kAnswerYes,
+// kAnswerNo), or 0 when the library is missing.
 int32_t 外部接口_信息框(int32_t connection, const std::string& code, const std::string& extra);
 
 // The user's permission text for a menu (a copy); empty when the library is missing.

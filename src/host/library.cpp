@@ -33,7 +33,8 @@ void HostLibrary::unload() {
 
 namespace {
 // Namespace-scope, so that they live from load to unload; their destructors release the
-// libraries when the module is unloaded.
+// libraries when the module is unloaded (on Linux; on Windows they stay, see
+// platform::close_library).
 HostLibrary g_common_services("dll_Korlan");
 HostLibrary g_base_services("dll_Brisem");
 HostLibrary g_chooser("pellow");

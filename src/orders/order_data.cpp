@@ -5,7 +5,7 @@
 
 #include "db/query.h"
 #include "db/sql.h"
-#include "db/statement_log.h"
+#include "db/write_transaction.h"
 #include "host/korlan.h"
 #include "state/module_state.h"
 
@@ -52,13 +52,13 @@ bool 外部接口_删除数据(int32_t 参数_Mysql句柄, const std::string& �
   };
 
   // One transaction for the whole order: a failure half-way must not leave master rows whose
-  // details are gone. Leaving the scope without commit rolls everything back.
-  db::HostTransaction 事务(
+  // details are gone.
+  db::WriteTransaction 事务(
       句柄, "jxc_dd_js,jxc_dd_tp,jxc_dd_wd," + 参数_副表表名 + "," + 参数_主表表名 + ",jxc_zb");
   for (const std::string& s : 语句) {
-    if (!db::execute(句柄, s)) return false;
+    if (!事务.execute(s)) break;
   }
-  return 事务.commit();
+  return 事务.finish() == db::Ending::committed;
 }
 
 bool 外部接口_添加主表(int32_t 参数_句柄, const std::string& 参数_类别,

@@ -23,11 +23,11 @@ void 分页栏_设背景色(ui::Form& 窗口, uint32_t 颜色) {
   for (const char* button : kButtons) 窗口.set_control_background(button, 颜色);
 }
 
-void 接上分页按钮(ui::Handlers& 处理, const std::string& 窗口名) {
-  const auto move = [窗口名](void (类_分页::*method)()) {
-    return [窗口名, method](ui::Form&, const ui::EventArgs&) noexcept {
+void 接上分页按钮(ui::Handlers& 处理, std::function<窗口分页&()> 取分页) {
+  const auto move = [取分页](void (类_分页::*method)()) {
+    return [取分页, method](ui::Form&, const ui::EventArgs&) noexcept {
       try {
-        if (类_分页* p = 分页对象(窗口名)) (p->*method)();
+        if (类_分页* p = 取分页().get()) (p->*method)();
       } catch (...) {
         // A failure inside a move leaves the bar as it was; nothing escapes into the toolkit.
       }
@@ -37,6 +37,8 @@ void 接上分页按钮(ui::Handlers& 处理, const std::string& 窗口名) {
   处理.on("超级按钮_下页", ui::Event::clicked, move(&类_分页::方法_下页));
   处理.on("超级按钮_尾页", ui::Event::clicked, move(&类_分页::方法_尾页));
   处理.on("组合框_跳到", ui::Event::selection_changed, move(&类_分页::方法_跳页));
+  // Before the window's controls go, its object goes.
+  处理.on(ui::Event::destroyed, [取分页](ui::Form&, const ui::EventArgs&) { 取分页().释放(); });
 }
 
 }  // namespace pager

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "pager/bar_declaration.h"
 #include "pager/pager.h"
+#include "pager/pager_objects.h"
 #include "platform/ui/toolkit.h"
 
 namespace pager {
@@ -20,7 +22,8 @@ bool 绑定分页栏(类_分页& 分页, ui::Form& 窗口, const std::string& �
 void 分页栏_设背景色(ui::Form& 窗口, uint32_t 颜色);
 
 // Wires 上页, 下页, 尾页 and the page chooser of the window to the methods of the window's own
-// object (pager_objects.h); a window without an object ignores them. 首页 stays the window's own.
-void 接上分页按钮(ui::Handlers& 处理, const std::string& 窗口名);
+// object, which 取分页 finds in the window's session; a window without an object ignores
+// them. 首页 stays the window's own. The object is released when the window is destroyed.
+void 接上分页按钮(ui::Handlers& 处理, std::function<窗口分页&()> 取分页);
 
 }  // namespace pager

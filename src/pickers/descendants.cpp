@@ -5,6 +5,7 @@
 #include "db/sql.h"
 #include "db/statement_log.h"
 #include "host/brisem.h"
+#include "pickers/picker_modes.h"
 #include "pickers/picker_session.h"
 
 namespace pickers {
@@ -70,9 +71,9 @@ bool 子程序_生成下级条件(db::Sql& 语句, bool 末尾or) {
   host::trace("001_043_2001_012", state.全局_员工编号);
   const auto& numbers = state.全局_下级编号列表;
   for (std::size_t i = 0; i < numbers.size(); ++i) {
-    if (state.全局_标记 == 6) {
+    if (state.全局_标记 == 模式::客户) {
       语句.lit("`客户类别`= '");
-    } else if (state.全局_标记 == 4 || state.全局_选部门) {
+    } else if (state.全局_标记 == 模式::类别 || state.全局_选部门) {
       语句.lit("`类别编号`= '");
     } else {
       语句.lit("`所属部门`= '");

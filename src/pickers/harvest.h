@@ -24,10 +24,10 @@ struct 收集结果 {
   std::string 警告;                     // the refusal's message text; empty when accepted
 };
 
-// Merges the ticks into T (other list P is only compared with). Ids picked on other nodes stay:
-// an id leaves T only when a row carrying it is seen unticked. A refusal in multiple choice
-// leaves T unchanged; in single choice T keeps the merge.
-收集结果 收集勾选(const std::vector<可见行>& 行, const 编号列表& P, 编号列表& T,
+// Merges the ticks into the target list (the other list is only compared with). Ids picked on
+// other nodes stay: an id leaves the target only when a row carrying it is seen unticked. A
+// refusal in multiple choice leaves the target unchanged; in single choice it keeps the merge.
+收集结果 收集勾选(const std::vector<可见行>& 行, const 编号列表& 其它列表, 编号列表& 目标列表,
                   const 收集条件& 条件);
 
 }  // namespace pickers

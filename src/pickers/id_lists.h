@@ -1,4 +1,4 @@
-// Id lists as the host passes them (texts joined by ",") and as the pickers keep them.
+// Id lists as the pickers keep them and join them for the host (split by texts::拆分).
 #pragma once
 
 #include <string>
@@ -7,13 +7,10 @@
 
 namespace pickers {
 
-// Splits at every ","; an empty text gives an empty list.
-编号列表 拆分编号(const std::string& text);
+// The list keeps, in their order, the entries that equal no entry to remove.
+void 子程序_移除编号(编号列表& 列表, const 编号列表& 移除项);
 
-// L keeps, in their order, the entries that equal no entry of R.
-void 子程序_移除编号(编号列表& L, const 编号列表& R);
-
-// The entries joined by ","; an empty list gives "".
-std::string 子程序_连接编号(const 编号列表& L);
+// The entries joined by ","; an empty list gives "" (trace "001_043_100_001" for the employee).
+std::string 子程序_连接编号(const 编号列表& 编号, const std::string& 员工编号);
 
 }  // namespace pickers

@@ -1,24 +1,23 @@
 #include "pickers/node_statement.h"
 
+#include "category/tree_items.h"
 #include "db/query.h"
 #include "db/sql.h"
 #include "db/statement_log.h"
 #include "host/brisem.h"
 #include "pickers/descendants.h"
+#include "pickers/picker_modes.h"
 #include "pickers/picker_session.h"
-#include "pickers/tree_control.h"
 
 namespace pickers {
 namespace {
-
-bool personnel_mode(int32_t mode) { return mode != 4 && mode != 5 && mode != 6; }
 
 节点语句 statement(const db::Sql& sql) { return {语句种类::有语句, sql.str()}; }
 
 // The start of a statement that lists what lies below a category: customers in mode 6, the
 // categories themselves otherwise.
 void begin_below(db::Sql& sql, int32_t mode) {
-  if (mode == 6) {
+  if (mode == 模式::客户) {
     sql.lit("select * from kh_xx  where ");
   } else {
     sql.lit("select * from personmanage_sort  where ");
@@ -41,24 +40,24 @@ void begin_below(db::Sql& sql, int32_t mode) {
 
 // Modes 4 and 6 list what lies below a top-level category; one without sub-categories lists
 // itself (mode 4) or its own customers (mode 6), since an empty condition breaks the statement.
-节点语句 below_top_level(int32_t C, int32_t mode, int32_t V) {
-  const std::string number = 子程序_取选中类别编号(V);
+节点语句 below_top_level(int32_t C, int32_t mode, int32_t V, 选择会话& 会话) {
+  const std::string number = 子程序_取选中类别编号(V, 会话);
   子程序_收集下级编号(number);
   db::Sql sql(C);
   begin_below(sql, mode);
   if (子程序_生成下级条件(sql, false)) return statement(sql);
-  return mode == 6 ? customers_of(C, number) : category_itself(C, number);
+  return mode == 模式::客户 ? customers_of(C, number) : category_itself(C, number);
 }
 
-节点语句 top_level(int32_t C, int32_t H, int32_t V) {
-  const auto& state = 会话();
+节点语句 top_level(int32_t C, int32_t H, int32_t V, 选择会话& 会话) {
+  const auto& state = 会话;
   const int32_t mode = state.全局_标记;
   db::Sql sql(C);
-  if (mode == 5) {
-    sql.lit("select * from dq_type  where `省名`='").q(子程序_取选中省名(H)).lit("'");
+  if (mode == 模式::地区) {
+    sql.lit("select * from dq_type  where `省名`='").q(子程序_取选中省名(H, 会话)).lit("'");
     return statement(sql);
   }
-  if (mode == 4 || mode == 6) return below_top_level(C, mode, V);
+  if (mode == 模式::类别 || mode == 模式::客户) return below_top_level(C, mode, V, 会话);
   if (!state.全局_选部门) {
     sql.lit("select * from personnel_file");
   } else {
@@ -67,13 +66,13 @@ void begin_below(db::Sql& sql, int32_t mode) {
   return statement(sql);
 }
 
-节点语句 with_children(int32_t C, const std::string& number) {
-  const auto& state = 会话();
+节点语句 with_children(int32_t C, const std::string& number, 选择会话& 会话) {
+  const auto& state = 会话;
   const int32_t mode = state.全局_标记;
-  if (mode == 5) return {};
+  if (mode == 模式::地区) return {};
   子程序_收集下级编号(number);
   db::Sql sql(C);
-  if (personnel_mode(mode) && !state.全局_选部门) {
+  if (模式::列出人员(mode) && !state.全局_选部门) {
     sql.lit("select * from personnel_file  where ");
     if (!子程序_生成下级条件(sql, true)) return {语句种类::停止, {}};
     sql.lit("`所属部门`='").q(number).lit("'");
@@ -84,12 +83,12 @@ void begin_below(db::Sql& sql, int32_t mode) {
   return statement(sql);
 }
 
-节点语句 leaf(int32_t C, const std::string& number) {
-  const auto& state = 会话();
+节点语句 leaf(int32_t C, const std::string& number, 选择会话& 会话) {
+  const auto& state = 会话;
   const int32_t mode = state.全局_标记;
-  if (mode == 5) return {};
-  if (mode == 6) return customers_of(C, number);
-  if (personnel_mode(mode) && !state.全局_选部门) {
+  if (mode == 模式::地区) return {};
+  if (mode == 模式::客户) return customers_of(C, number);
+  if (模式::列出人员(mode) && !state.全局_选部门) {
     db::Sql sql(C);
     sql.lit("select * from personnel_file where `所属部门`='").q(number).lit("'");
     return statement(sql);
@@ -99,8 +98,8 @@ void begin_below(db::Sql& sql, int32_t mode) {
 
 }  // namespace
 
-std::string 子程序_取选中类别编号(int32_t V) {
-  const auto& state = 会话();
+std::string 子程序_取选中类别编号(int32_t V, 选择会话& 会话) {
+  const auto& state = 会话;
   const int32_t C = state.全局_Mysql句柄;
   host::trace("001_043_2001_006", state.全局_员工编号);
   db::Sql sql(C);
@@ -114,24 +113,24 @@ std::string 子程序_取选中类别编号(int32_t V) {
   return found.has_rows() ? found.rows.text("类别编号") : std::string();
 }
 
-std::string 子程序_取选中省名(int32_t H) {
-  const int32_t V = tree::value(H, tree::selected(H));
+std::string 子程序_取选中省名(int32_t H, 选择会话& 会话) {
+  const int32_t V = category::item_value(H, category::selected_item(H));
   if (V == 0) return {};
-  db::Sql sql(会话().全局_Mysql句柄);
+  db::Sql sql(会话.全局_Mysql句柄);
   sql.lit("select * from dq_type where `id`='").num(V).lit("'");
-  const db::QueryResult found = db::query(会话().全局_Mysql句柄, sql.str());
+  const db::QueryResult found = db::query(会话.全局_Mysql句柄, sql.str());
   return found.has_rows() ? found.rows.text("省名") : std::string();
 }
 
-节点语句 子程序_生成节点语句(int32_t H, HTREEITEM S) {
+节点语句 子程序_生成节点语句(int32_t H, HTREEITEM S, 选择会话& 会话) {
   if (S == nullptr) return {};
-  const int32_t C = 会话().全局_Mysql句柄;
-  const int32_t V = tree::value(H, S);
-  if (tree::parent(H, S) == nullptr) return top_level(C, H, V);
-  const std::string number = 子程序_取选中类别编号(V);
+  const int32_t C = 会话.全局_Mysql句柄;
+  const int32_t V = category::item_value(H, S);
+  if (category::parent_item(H, S) == nullptr) return top_level(C, H, V, 会话);
+  const std::string number = 子程序_取选中类别编号(V, 会话);
   if (number.empty()) return {};
-  if (tree::first_child(H, S) != nullptr) return with_children(C, number);
-  return leaf(C, number);
+  if (category::first_child(H, S) != nullptr) return with_children(C, number, 会话);
+  return leaf(C, number, 会话);
 }
 
 }  // namespace pickers

@@ -4,15 +4,16 @@
 #include <cstdint>
 #include <string>
 
+#include "pickers/picker_session.h"
 #include "platform/win_types.h"
 
 namespace pickers {
 
-// The 类别编号 of category V in the current classification; "" when there is none.
-std::string 子程序_取选中类别编号(int32_t V);
+// The 类别编号 of the category with this id in the current classification; "" when none.
+std::string 子程序_取选中类别编号(int32_t 类别id, 选择会话& 会话);
 
-// The 省名 of the region item selected in tree H; "" when there is none.
-std::string 子程序_取选中省名(int32_t H);
+// The 省名 of the region item selected in the tree; "" when there is none.
+std::string 子程序_取选中省名(int32_t 树, 选择会话& 会话);
 
 enum class 语句种类 {
   无语句,  // the list stays empty; the ticks are restored
@@ -25,9 +26,9 @@ struct 节点语句 {
   std::string 文本;
 };
 
-// The statement listing the records of item S of tree H. A department with sub-departments lists
+// The statement listing the records of the tree's item. A department with sub-departments lists
 // the people of the department and all below it; categories with sub-categories list the
 // sub-categories, customer categories the customers of the sub-categories.
-节点语句 子程序_生成节点语句(int32_t H, HTREEITEM S);
+节点语句 子程序_生成节点语句(int32_t 树, HTREEITEM 项目, 选择会话& 会话);
 
 }  // namespace pickers

@@ -3,23 +3,23 @@
 #include <string>
 #include <vector>
 
+#include "category/tree_items.h"
 #include "db/query.h"
 #include "db/sql.h"
 #include "db/statement_log.h"
 #include "host/brisem.h"
 #include "pickers/picker_session.h"
-#include "pickers/tree_control.h"
 #include "platform/platform.h"
 
 namespace pickers {
 namespace {
 
-std::string children_in_classification(int32_t C, const std::string& N) {
+std::string children_in_classification(int32_t C, const std::string& N, 选择会话& 会话) {
   db::Sql sql(C);
   sql.lit("select * from personmanage_sort where `上级编号`='")
       .q(N)
       .lit("' and `分类项`='")
-      .q(会话().全局_分类项)
+      .q(会话.全局_分类项)
       .lit("' order by `id`");
   return sql.str();
 }
@@ -31,10 +31,10 @@ struct TopRow {
 
 }  // namespace
 
-void 子程序_读顶级分类(int32_t C, int32_t H, const std::string& F) {
-  const auto& state = 会话();
+void 子程序_读顶级分类(int32_t C, int32_t H, const std::string& F, 选择会话& 会话) {
+  const auto& state = 会话;
   host::trace("001_043_2001_002", state.全局_员工编号);
-  tree::remove_all(H);
+  category::delete_all_items(H);
   // Always called for personmanage_sort, the table written here as it stands.
   db::Sql sql(C);
   sql.lit("select * from personmanage_sort where `分类项` = '")
@@ -47,8 +47,8 @@ void 子程序_读顶级分类(int32_t C, int32_t H, const std::string& F) {
     if (top.outcome != db::Outcome::stored) return;
     for (uint64_t i = 0; i < top.rows.row_count(); ++i, top.rows.next()) {
       const int32_t id = top.rows.integer("id");
-      tree::add(H, TVI_ROOT, top.rows.text("类别名称"), top.rows.integer("图标索引"),
-                tree::kNoImage, id);
+      category::insert_item(H, TVI_ROOT, top.rows.text("类别名称"), top.rows.integer("图标索引"),
+                            category::kNoImage, id, 0);
       rows.push_back({id, top.rows.text("类别编号")});
     }
   }
@@ -63,8 +63,8 @@ void 子程序_读顶级分类(int32_t C, int32_t H, const std::string& F) {
     if (found.outcome == db::Outcome::failed) continue;
     db::log_statement(C, state.全局_员工编号, "personmanage_sort", children.str());
     if (!found.has_rows()) continue;
-    if (HTREEITEM item = tree::find_value(H, row.id)) {
-      tree::add(H, item, "正在读取....", tree::kNoImage, tree::kNoImage, 0);
+    if (HTREEITEM item = category::find_value(H, row.id)) {
+      category::insert_item(H, item, "正在读取....", category::kNoImage, category::kNoImage, 0, 0);
     }
   }
 }
@@ -77,16 +77,16 @@ void 子程序_读省份(int32_t C, int32_t H) {
   db::QueryResult provinces = db::query(C, sql.str());
   if (provinces.outcome != db::Outcome::stored) return;
   for (uint64_t i = 0; i < provinces.rows.row_count(); ++i, provinces.rows.next()) {
-    tree::add(H, TVI_ROOT, provinces.rows.text("省名"), tree::kNoImage, tree::kNoImage,
-              provinces.rows.integer("id"));
+    category::insert_item(H, TVI_ROOT, provinces.rows.text("省名"), category::kNoImage,
+                          category::kNoImage, provinces.rows.integer("id"), 0);
   }
 }
 
-void 子程序_读下级分类(const std::string& N, HTREEITEM I, int32_t H) {
-  const auto& state = 会话();
+void 子程序_读下级分类(const std::string& N, HTREEITEM I, int32_t H, 选择会话& 会话) {
+  const auto& state = 会话;
   const int32_t C = state.全局_Mysql句柄;
   host::trace("001_043_2001_004", state.全局_员工编号);
-  const std::string statement = children_in_classification(C, N);
+  const std::string statement = children_in_classification(C, N, 会话);
   db::log_statement(C, state.全局_员工编号, "personmanage_sort", statement);
   struct Child {
     std::string number, name;
@@ -102,38 +102,39 @@ void 子程序_读下级分类(const std::string& N, HTREEITEM I, int32_t H) {
     }
   }
   if (children.empty()) {
-    子程序_加占位项(N, I, H);
+    子程序_加占位项(N, I, H, 会话);
     return;
   }
   for (const Child& child : children) {
-    HTREEITEM item = tree::add(H, I, child.name, child.icon, tree::kNoImage, child.id);
-    子程序_加占位项(child.number, item, H);
+    HTREEITEM item =
+        category::insert_item(H, I, child.name, child.icon, category::kNoImage, child.id, 0);
+    子程序_加占位项(child.number, item, H, 会话);
   }
 }
 
-void 子程序_加占位项(const std::string& N, HTREEITEM J, int32_t H) {
-  const auto& state = 会话();
+void 子程序_加占位项(const std::string& N, HTREEITEM J, int32_t H, 选择会话& 会话) {
+  const auto& state = 会话;
   const int32_t C = state.全局_Mysql句柄;
   host::trace("001_043_2001_005", state.全局_员工编号);
-  const std::string statement = children_in_classification(C, N);
+  const std::string statement = children_in_classification(C, N, 会话);
   db::log_statement(C, state.全局_员工编号, "personmanage_sort", statement);
   if (db::query(C, statement).has_rows() && J != nullptr) {
-    tree::add(H, J, "asdf", tree::kNoImage, tree::kNoImage, 0);
+    category::insert_item(H, J, "asdf", category::kNoImage, category::kNoImage, 0, 0);
   }
 }
 
-void 展开项目(int32_t H, int32_t I) {
-  const auto& state = 会话();
+void 展开项目(int32_t H, int32_t I, 选择会话& 会话) {
+  const auto& state = 会话;
   const int32_t C = state.全局_Mysql句柄;
   host::trace("001_043_2002_003", state.全局_员工编号);
-  HTREEITEM item = tree::at(H, I);
-  if (tree::first_child(H, item) == nullptr) return;
-  for (int32_t bound = tree::count(H); bound > 0; --bound) {
-    HTREEITEM child = tree::first_child(H, item);
+  HTREEITEM item = category::item_at(H, I);
+  if (category::first_child(H, item) == nullptr) return;
+  for (int32_t bound = category::item_count(H); bound > 0; --bound) {
+    HTREEITEM child = category::first_child(H, item);
     if (child == nullptr) break;
-    tree::remove(H, child);
+    category::delete_item(H, child);
   }
-  const int32_t V = tree::value(H, item);
+  const int32_t V = category::item_value(H, item);
   if (V <= 0) return;
   db::Sql sql(C);
   sql.lit("select `类别编号`,`id` from personmanage_sort where `id`='")
@@ -146,7 +147,7 @@ void 展开项目(int32_t H, int32_t I) {
     return;
   }
   if (!found.has_rows()) return;
-  子程序_读下级分类(found.rows.text("类别编号"), item, H);
+  子程序_读下级分类(found.rows.text("类别编号"), item, H, 会话);
 }
 
 }  // namespace pickers

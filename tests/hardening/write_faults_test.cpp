@@ -101,7 +101,36 @@ class WriteFaultsBase : public testing::Test {
     seed_categories();
     seed_configuration();
   }
-  ~WriteFaultsBase() override { host_journal_clear_answers(); }
+  ~WriteFaultsBase() override {
+    host_journal_clear_answers();
+    if (live_ != db_.mysql()) {
+      winshim_unregister_connection(handle_);
+      mysql_close(live_);
+    }
+  }
+
+  // The message codes the host was asked to show, then the boxes beside the host's messages
+  // (which it shows titled "提示"), from box number `boxes` on: a window reading again.
+  std::vector<std::string> told(size_t boxes) const {
+    std::vector<std::string> out;
+    for (const dytest::Call& call : dytest::journal({"message"})) {
+      out.push_back(call.args.size() > 1 ? call.args[1] : "?");
+    }
+    for (size_t i = boxes; i < boxes_.shown().size(); ++i) {
+      if (boxes_.shown()[i].title != "提示") out.push_back("box " + boxes_.shown()[i].title);
+    }
+    return out;
+  }
+
+  // The module's connection is lost: a new one takes its place.
+  void replace_connection() {
+    if (live_ != db_.mysql()) {
+      winshim_unregister_connection(handle_);
+      mysql_close(live_);
+    }
+    live_ = dytest::connect("gbk", db_.name());
+    handle_ = winshim_register_connection(live_);
+  }
 
   // The order XS'1 of module 043 in all six tables, beside rows it must not touch.
   void seed_orders() {
@@ -131,7 +160,8 @@ class WriteFaultsBase : public testing::Test {
         "`修改编号`) values (1,'rzbl_1','工作日志','0','日志类别',1,'1'),"
         "(2,'rzbl_2','会议记录','rzbl_1','日志类别',2,'101'),"
         "(3,'rzbl_3','周会','rzbl_2','日志类别',3,'10101'),"
-        "(4,'rzbl_4','出差','rzbl_1','日志类别',2,'102')");
+        "(4,'rzbl_4','出差','rzbl_1','日志类别',2,'102'),"
+        "(5,'rzbl_5','总结','rzbl_1','日志类别',2,'103')");
     db_.exec(
         "create table rz (`id` int not null auto_increment primary key, `标题` varchar(100) not "
         "null default '', `类别编号` varchar(100) not null default '', `编号` varchar(100) not "
@@ -219,20 +249,33 @@ class WriteFaultsBase : public testing::Test {
     return {};
   }
 
+  // 删除 on the category of that name in 窗口_类别设置.
+  void delete_in_settings(const std::string& name) {
+    category_settings([name](int32_t w) {
+      const std::vector<dytest::TreeEntry> items = dytest::tree_entries(control(w, "树型框_类别"));
+      const auto found = std::find_if(items.begin(), items.end(),
+                                      [&](const dytest::TreeEntry& e) { return e.text == name; });
+      ASSERT_NE(found, items.end());
+      winshim_tree_select(control(w, "树型框_类别"), static_cast<int32_t>(found - items.begin()));
+      dytest::clear_journal();
+      click(w, "超级按钮_删除");
+    });
+  }
+
   // 出差 with its two records and their related rows, confirmed in 窗口_删除确认.
   std::vector<std::string> delete_category() {
     windows_.then("窗口_删除确认", [](int32_t d) {
       dytest::clear_journal();
       click(d, "超级按钮_确定");
     });
-    category_settings([](int32_t w) {
-      const std::vector<dytest::TreeEntry> items = dytest::tree_entries(control(w, "树型框_类别"));
-      const auto found = std::find_if(items.begin(), items.end(),
-                                      [](const dytest::TreeEntry& e) { return e.text == "出差"; });
-      ASSERT_NE(found, items.end());
-      winshim_tree_select(control(w, "树型框_类别"), static_cast<int32_t>(found - items.begin()));
-      click(w, "超级按钮_删除");
-    });
+    delete_in_settings("出差");
+    return {};
+  }
+
+  // 总结, which no record uses, on the host's question.
+  std::vector<std::string> delete_leaf_category() {
+    host_journal_set_answer("001_043_00037", 5);
+    delete_in_settings("总结");
     return {};
   }
 
@@ -372,6 +415,7 @@ TEST_P(WriteFaults, LeaveEveryTableAsItWasAndTellTheFailure) {
 std::vector<std::string> order(WriteFaultsBase& f) { return f.delete_order(); }
 std::vector<std::string> category_modify(WriteFaultsBase& f) { return f.modify_category(); }
 std::vector<std::string> category_delete(WriteFaultsBase& f) { return f.delete_category(); }
+std::vector<std::string> leaf_delete(WriteFaultsBase& f) { return f.delete_leaf_category(); }
 std::vector<std::string> config_delete(WriteFaultsBase& f) { return f.delete_configuration(); }
 std::vector<std::string> config_modify(WriteFaultsBase& f) { return f.modify_configuration(); }
 
@@ -477,10 +521,6 @@ class EveryWrite : public WriteFaultsBase,
   }
   ~EveryWrite() override {
     if (holder_ != nullptr) mysql_close(holder_);
-    if (live_ != db_.mysql()) {
-      winshim_unregister_connection(handle_);
-      mysql_close(live_);
-    }
   }
 
   void exec(const std::string& sql) const {
@@ -509,16 +549,6 @@ class EveryWrite : public WriteFaultsBase,
     return !row.empty() && row[0][0] != "NULL" && std::stoi(row[0][0]) >= k;
   }
 
-  // The module's connection is lost: a new one takes its place, with nothing armed.
-  void replace_connection() {
-    if (live_ != db_.mysql()) {
-      winshim_unregister_connection(handle_);
-      mysql_close(live_);
-    }
-    live_ = dytest::connect("gbk", db_.name());
-    handle_ = winshim_register_connection(live_);
-  }
-
   MYSQL* holder_ = nullptr;
   size_t boxes_shown_ = 0;
 };
@@ -541,13 +571,7 @@ TEST_P(EveryWrite, AtEachRowWriteLeavesTheTablesAndTellsTheFailure) {
       outcome = t.act(*this);
       if (killer) hit = killer->stop();
     }
-    for (const dytest::Call& call : dytest::journal({"message"})) {
-      outcome.push_back(call.args.size() > 1 ? call.args[1] : "?");
-    }
-    // Boxes beside the host's messages (which it shows titled "提示"): a window reading again.
-    for (size_t i = boxes_shown_; i < boxes_.shown().size(); ++i) {
-      if (boxes_.shown()[i].title != "提示") outcome.push_back("box " + boxes_.shown()[i].title);
-    }
+    for (std::string& told_now : told(boxes_shown_)) outcome.push_back(std::move(told_now));
     if (fault != Fault::kill) hit = fired(k);
     if (!hit) {
       // Past the last write: the same call works, on the connection of the moment.
@@ -601,6 +625,11 @@ const std::vector<Transaction>& transactions() {
                   {"001_043_00041"},
                   kCategoryDeleteFails,
                   {"001_043_00042", kTreeLost}},
+      Transaction{"leaf_category_deletion",
+                  leaf_delete,
+                  {"001_043_00037", "001_043_00038"},
+                  {"001_043_00037", "001_043_00039"},
+                  {"001_043_00037", "001_043_00039", kTreeLost}},
       Transaction{"configuration_add",
                   config_add,
                   {"001_043_00022"},
@@ -631,7 +660,92 @@ INSTANTIATE_TEST_SUITE_P(Paths, EveryWrite,
                                                                   : "_kill");
                          });
 
-// Each transaction against a write of another branch on node 2 of the cluster ------------------
+// Each transaction meeting a failure at the host's commit -----------------------------------
+
+// A path whose writes end in a host commit, and what it tells when its connection is lost just
+// before the commit: as after a kill during a write unless given. (A deletion says that its
+// outcome is unknown, in the module's own box.)
+struct Committing {
+  const char* transaction;
+  std::vector<std::string> lost = {};
+};
+
+void PrintTo(const Committing& c, std::ostream* os) { *os << c.transaction; }
+
+const Committing kCommitting[] = {
+    {"order_deletion"},
+    {"category_add"},
+    {"category_modify"},
+    {"category_deletion", {"box 错误", kTreeLost}},
+    {"leaf_category_deletion", {"001_043_00037", "box 错误", kTreeLost}},
+    {"configuration_add"},
+    {"configuration_modify"},
+    {"configuration_deletion"}};
+
+const Transaction& transaction(const std::string& name) {
+  for (const Transaction& t : transactions()) {
+    if (name == t.name) return t;
+  }
+  throw std::invalid_argument(name);
+}
+
+// Once armed, at_commit runs at the outermost commit of the module's transaction, before the
+// host sends it.
+class AtCommit : public WriteFaultsBase {
+ protected:
+  ~AtCommit() override { disarm(); }
+  void arm() { host_journal_set_hook(&AtCommit::on_entry, this); }
+  static void disarm() { host_journal_set_hook(nullptr, nullptr); }
+  virtual void at_commit() = 0;
+
+  bool committed_ = false;
+
+ private:
+  static void on_entry(const char* kind, int32_t argc, const char* const* argv, void* context) {
+    auto* self = static_cast<AtCommit*>(context);
+    if (self->committed_ || std::string(kind) != "commit" || argc < 3 ||
+        std::string(argv[2]) != "1") {
+      return;
+    }
+    self->committed_ = true;
+    self->at_commit();
+  }
+};
+
+// The connection is killed just before the commit: the commit fails on the client side.
+class CommitLost : public AtCommit, public testing::WithParamInterface<Committing> {
+ protected:
+  void at_commit() override { dytest::kill_session(db_.name(), mysql_thread_id(live_)); }
+};
+
+TEST_P(CommitLost, TellsTheFailureLeavesTheTablesAndTheNextCallWorks) {
+  const Transaction& t = transaction(GetParam().transaction);
+  const auto before = snapshot();
+  const size_t boxes = boxes_.shown().size();
+  arm();
+  std::vector<std::string> outcome = t.act(*this);
+  for (std::string& told_now : told(boxes)) outcome.push_back(std::move(told_now));
+  ASSERT_TRUE(committed_) << "no commit";
+  disarm();
+  replace_connection();
+  const std::vector<std::string>& killed = t.killed.empty() ? t.failure : t.killed;
+  EXPECT_EQ(outcome, GetParam().lost.empty() ? killed : GetParam().lost);
+  const auto after = snapshot();
+  for (const char* table : kTables) {
+    EXPECT_EQ(after.at(table), before.at(table)) << "table " << dytest::utf8(table);
+  }
+
+  outcome = t.act(*this);
+  for (std::string& told_now : told(boxes_.shown().size())) outcome.push_back(told_now);
+  EXPECT_EQ(outcome, t.success);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, CommitLost, testing::ValuesIn(kCommitting),
+                         [](const testing::TestParamInfo<Committing>& info) {
+                           return std::string(info.param.transaction);
+                         });
+
+// Against a write of another branch on node 2 of the cluster.
 
 // The other branch's conflicting write, made while the module's transaction on node 1 waits for
 // its commit. `live` is the module's connection, which sees the transaction's own rows.
@@ -648,48 +762,35 @@ std::string inserted_id(MYSQL* live, const char* table) {
   return max.empty() ? "0" : max[0][0];
 }
 
-class CommitConflicts : public WriteFaultsBase, public testing::WithParamInterface<Conflict> {
+class CommitConflicts : public AtCommit, public testing::WithParamInterface<Conflict> {
  protected:
   void SetUp() override {
     if (!dytest::on_cluster()) GTEST_SKIP() << "runs on the test cluster (scripts/db-cluster.sh)";
     node2_ = dytest::connect_node(2, "gbk", db_.name());
     // Causal reads and writes: node 2 has every row node 1 committed before.
     ASSERT_EQ(mysql_query(node2_, "set session wsrep_sync_wait = 15"), 0) << mysql_error(node2_);
-    host_journal_set_hook(&CommitConflicts::on_entry, this);
+    arm();
   }
   void TearDown() override {
-    host_journal_set_hook(nullptr, nullptr);
+    disarm();
     if (node2_ != nullptr) mysql_close(node2_);
   }
 
-  // At the outermost commit: node 2 writes and commits; once node 1 has applied that write (a
-  // causal read there returns), the module's transaction has lost to it.
-  static void on_entry(const char* kind, int32_t argc, const char* const* argv, void* context) {
-    auto* self = static_cast<CommitConflicts*>(context);
-    if (self->cluster_.has_value() || std::string(kind) != "commit" || argc < 3 ||
-        std::string(argv[2]) != "1") {
-      return;
-    }
-    const std::string write = self->GetParam().write(self->live_);
-    EXPECT_EQ(mysql_query(self->node2_, write.c_str()), 0)
-        << write << ": " << mysql_error(self->node2_);
-    self->cluster_ = self->snapshot(self->node2_);
-    MYSQL* node1 = dytest::connect("gbk", self->db_.name());
+  // Node 2 writes and commits; once node 1 has applied that write (a causal read there
+  // returns), the module's transaction has lost to it.
+  void at_commit() override {
+    const std::string write = GetParam().write(live_);
+    EXPECT_EQ(mysql_query(node2_, write.c_str()), 0) << write << ": " << mysql_error(node2_);
+    cluster_ = snapshot(node2_);
+    MYSQL* node1 = dytest::connect("gbk", db_.name());
     EXPECT_EQ(mysql_query(node1, "set session wsrep_sync_wait = 1"), 0);
     rows_of(node1, "select 1");
     mysql_close(node1);
   }
 
   MYSQL* node2_ = nullptr;
-  std::optional<std::map<std::string, Rows>> cluster_;  // the tables as the cluster has them
+  std::map<std::string, Rows> cluster_;  // the tables as the cluster has them
 };
-
-const Transaction& transaction(const std::string& name) {
-  for (const Transaction& t : transactions()) {
-    if (name == t.name) return t;
-  }
-  throw std::invalid_argument(name);
-}
 
 TEST_P(CommitConflicts, TellTheFailureLeaveTheClusterAsItIsAndTheNextCallWorks) {
   const Transaction& t = transaction(GetParam().transaction);
@@ -706,15 +807,15 @@ TEST_P(CommitConflicts, TellTheFailureLeaveTheClusterAsItIsAndTheNextCallWorks) 
       logged.push_back(call.args[3] + " " + call.args.at(4));
     }
   }
-  ASSERT_TRUE(cluster_.has_value()) << "no commit";
+  ASSERT_TRUE(committed_) << "no commit";
   EXPECT_EQ(outcome, t.failure);
   for (const std::string& entry : logged) EXPECT_NE(entry, "00005 rz") << "a deletion not done";
   const auto after = snapshot();
   for (const char* table : kTables) {
-    EXPECT_EQ(after.at(table), cluster_->at(table)) << "table " << dytest::utf8(table);
+    EXPECT_EQ(after.at(table), cluster_.at(table)) << "table " << dytest::utf8(table);
   }
 
-  host_journal_set_hook(nullptr, nullptr);
+  disarm();
   outcome = t.act(*this);
   for (const dytest::Call& call : dytest::journal({"message"})) outcome.push_back(call.args.at(1));
   EXPECT_EQ(outcome, t.success);
@@ -744,6 +845,11 @@ INSTANTIATE_TEST_SUITE_P(
         Conflict{
             "category_deletion",
             [](MYSQL*) { return std::string("update rz set `标题`='分部' where `编号`='L1'"); }},
+        Conflict{"leaf_category_deletion",
+                 [](MYSQL*) {
+                   return std::string(
+                       "update personmanage_sort set `类别备注`='分部' where `id`=5");
+                 }},
         Conflict{"configuration_add",
                  [](MYSQL* live) {
                    return "insert into pz (`id`,`配置项`,`内容`,`类别编号`,`模块号`) values (" +

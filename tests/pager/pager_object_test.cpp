@@ -1,5 +1,5 @@
 // The pager object on a window of the toolkit: binding checks, the query's refusals, a statement
-// without rows, a failed count, and one object per window.
+// without rows, a failed count, and the object going with its window.
 #include <functional>
 
 #include "category_ui_fixture.h"
@@ -145,17 +145,38 @@ TEST_F(PagerObject, AFailedCountReadsAsNoRecordsAndIsReportedToTheCaller) {
   });
 }
 
-TEST_F(PagerObject, EachWindowHasItsOwnObjectReplacedOnlyByItsNextOpening) {
-  pager::类_分页& a = pager::新建分页对象("窗口_甲");
-  pager::类_分页& b = pager::新建分页对象("窗口_乙");
-  EXPECT_EQ(pager::分页对象("窗口_甲"), &a);
-  EXPECT_EQ(pager::分页对象("窗口_乙"), &b);
-  pager::新建分页对象("窗口_甲");
-  EXPECT_EQ(pager::分页对象("窗口_乙"), &b);
-  pager::释放分页对象("窗口_甲");
-  EXPECT_EQ(pager::分页对象("窗口_甲"), nullptr);
-  EXPECT_EQ(pager::分页对象("窗口_乙"), &b);
-  pager::释放分页对象("窗口_乙");
+// The window's session holds the object; the bar's wiring releases it when the window is
+// destroyed, so a move or a look at the object after the close reaches no closed window (under
+// AddressSanitizer a pointer left to the closed window's controls is a use after free).
+pager::窗口分页 g_held;
+pager::窗口分页& held() { return g_held; }
+
+TEST_F(PagerObject, GoesWithItsWindowAndNothingReachesTheClosedWindow) {
+  for (int i = 0; i < 25; ++i) db_.exec("insert into rz (`标题`) values ('x')");
+  ui::Handlers handlers;
+  handlers.on(ui::Event::created, [&](ui::Form& f, const ui::EventArgs&) {
+    ASSERT_TRUE(pager::绑定分页栏(g_held.新建(), f, "超级列表框_列表"));
+    g_held.get()->方法_查询(db_.handle(), "9001", "select * from rz", 1, kEmployee);
+  });
+  pager::接上分页按钮(handlers, held);
+  std::vector<std::string> pages;
+  const auto page_through = [&](int32_t w) {
+    pages.push_back(text(w, "标签_页"));
+    click(w, "超级按钮_下页");
+    pages.push_back(text(w, "标签_页"));
+  };
+  windows_.then("窗口_分页", page_through);
+  ui::run_modal(test_window(), handlers);
+  // A move the way a late caller would make it: with an object left behind, this pages on the
+  // closed window's controls.
+  if (pager::类_分页* left = g_held.get()) left->方法_下页();
+  EXPECT_EQ(g_held.get(), nullptr);
+
+  // The next opening pages on an object of its own from page 1.
+  windows_.then("窗口_分页", page_through);
+  ui::run_modal(test_window(), handlers);
+  EXPECT_EQ(pages, (std::vector<std::string>{"1/2", "2/2", "1/2", "2/2"}));
+  EXPECT_EQ(g_held.get(), nullptr);
 }
 
 }  // namespace

@@ -70,47 +70,6 @@ TEST_F(ModalWindowTest, WithoutAModalHandlerTheWindowClosesAtOnce) {
   EXPECT_EQ(journal.lines(), (Lines{"created", "shown", "resized", "close_request", "destroyed"}));
 }
 
-// A window closed while it comes up goes no further: not shown, or not told its first size.
-TEST(ModalWindowOpening, CloseWhileOpeningSkipsTheRestAndTheModalHandler) {
-  const struct {
-    ui::Event closing_on;
-    Lines expected;
-  } cases[] = {
-      {ui::Event::created, {"created", "close_request", "destroyed"}},
-      {ui::Event::shown, {"created", "shown", "close_request", "destroyed"}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(ui::event_name(c.closing_on));
-    ModalScript script;
-    script.on("窗口_样例", [](int32_t) {});
-    ui::Handlers handlers;
-    EventJournal journal;
-    journal.watch(handlers, {"ok"});
-    handlers.on(c.closing_on, [](ui::Form& form, const ui::EventArgs&) { form.close(); });
-    ui::run_modal(ui_test::sample_window(), handlers);
-    EXPECT_EQ(journal.lines(), c.expected);
-    EXPECT_TRUE(script.shown().empty());
-  }
-}
-
-TEST_F(ModalWindowTest, CloseFromAHandlerClosesAtOnceAndTheWindowIgnoresTheRest) {
-  handlers.on("ok", ui::Event::clicked, [&](ui::Form& form, const ui::EventArgs&) {
-    form.close();
-    journal.note(form.is_open() ? "still open" : "closed");
-    form.close();  // Already closed: nothing more happens.
-  });
-  handlers.on(ui::Event::close_request,
-              [](ui::Form& form, const ui::EventArgs&) { form.close(); });  // Already closing.
-  run([&](int32_t window) {
-    const int32_t ok = control(window, "ok");
-    winshim_click(ok);
-    winshim_click(ok);  // The window is gone.
-    winshim_close(window);
-  });
-  EXPECT_EQ(journal.lines(), (Lines{"created", "shown", "resized", "modal", "ok clicked",
-                                    "close_request", "destroyed", "closed"}));
-}
-
 TEST_F(ModalWindowTest, TheCloseBoxClosesTheWindow) {
   run([&](int32_t window) {
     winshim_close(window);
@@ -118,20 +77,6 @@ TEST_F(ModalWindowTest, TheCloseBoxClosesTheWindow) {
   });
   EXPECT_EQ(journal.lines(),
             (Lines{"created", "shown", "resized", "modal", "close_request", "destroyed", "gone"}));
-}
-
-TEST_F(ModalWindowTest, AThrowingHandlerIsReportedAndTheWindowGoesOn) {
-  handlers.on("ok", ui::Event::clicked,
-              [](ui::Form&, const ui::EventArgs&) { throw std::runtime_error("boom"); });
-  ::testing::internal::CaptureStderr();
-  run([](int32_t window) {
-    winshim_click(control(window, "ok"));
-    winshim_click(control(window, "ok"));
-  });
-  const std::string err = ::testing::internal::GetCapturedStderr();
-  EXPECT_NE(err.find("ok clicked: boom"), std::string::npos) << err;
-  EXPECT_EQ(journal.lines(), (Lines{"created", "shown", "resized", "modal", "ok clicked",
-                                    "ok clicked", "close_request", "destroyed"}));
 }
 
 // An outer window whose button "open" opens an inner window modally, as the windows open their

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "category_trees.h"
-#include "check.h"
 #include "groups.h"
 #include "module.h"
 
@@ -56,26 +55,26 @@ void category_tree_group(Context& c) {
   for (const auto& l : loads) {
     c.journal->clear();
     full_load(l.classification, l.root, l.root_image);
-    check_tree(read_tree(c.host.tree()), l.expected, l.what);
-    check_boxes(c, {}, l.what);
+    EXPECT_TRUE(same_tree(read_tree(c.host.tree()), l.expected)) << l.what;
+    EXPECT_TRUE(boxes_were(c, {})) << l.what;
     const auto traces = c.journal->calls({"trace"});
-    check(!traces.empty() &&
-              traces[0] ==
-                  Call{"trace", {"001_043_2001_024", "外部接口_读类别到树", "2.0.00.07.0123"}},
-          std::string(l.what) + ": the export's trace comes first:" + describe(traces));
+    EXPECT_TRUE(
+        (!traces.empty() &&
+         traces[0] == Call{"trace", {"001_043_2001_024", "外部接口_读类别到树", "2.0.00.07.0123"}}))
+        << std::string(l.what) + ": the export's trace comes first:" + describe(traces);
   }
 
   full_load(scenarios::kDepartments, "", 0);
   e.read_category_tree(db, tree, scenarios::kDepartments, scenarios::kSalesIndex, "", 0);
-  check_tree(read_tree(c.host.tree()), scenarios::departments_tree_sales_expanded(),
-             "expanding the sales department replaces its placeholder by its sub-categories");
+  EXPECT_TRUE(same_tree(read_tree(c.host.tree()), scenarios::departments_tree_sales_expanded()))
+      << "expanding the sales department replaces its placeholder by its sub-categories";
   for (int index : scenarios::indexes_without_expansion()) {
     full_load(scenarios::kDepartments, "", 0);
     e.read_category_tree(db, tree, scenarios::kDepartments, index, "", 0);
-    check_tree(read_tree(c.host.tree()), scenarios::departments_tree(),
-               "expanding item " + std::to_string(index) + " changes nothing");
+    EXPECT_TRUE(same_tree(read_tree(c.host.tree()), scenarios::departments_tree()))
+        << "expanding item " + std::to_string(index) + " changes nothing";
   }
-  check_boxes(c, {}, "expansions");
+  EXPECT_TRUE(boxes_were(c, {})) << "expansions";
 }
 
 void branch_lookup_group(Context& c) {
@@ -87,7 +86,7 @@ void branch_lookup_group(Context& c) {
     const std::string result =
         text(e.branch_numbers(c.db->handle(), "personmanage_sort", k.number, k.classification));
     if (k.branch.empty()) {
-      check_text(result, "", what);
+      EXPECT_PRED_FORMAT2(gbk::same_text, result, "") << what;
       continue;
     }
     std::vector<std::string> numbers;
@@ -96,13 +95,14 @@ void branch_lookup_group(Context& c) {
          from = comma + 1, comma = result.find(',', from)) {
       numbers.push_back(result.substr(from, comma - from));
     }
-    check(from == result.size(), what + ": every number is followed by a comma: " + shown(result));
-    check(!numbers.empty() && numbers[0] == k.branch[0],
-          what + ": the start comes first: " + shown(result));
+    EXPECT_TRUE(from == result.size())
+        << what + ": every number is followed by a comma: " + shown(result);
+    EXPECT_TRUE(!numbers.empty() && numbers[0] == k.branch[0])
+        << what + ": the start comes first: " + shown(result);
     auto sorted = numbers, expected = k.branch;
     std::sort(sorted.begin(), sorted.end());
     std::sort(expected.begin(), expected.end());
-    check(sorted == expected, what + ": each number of the branch once: " + shown(result));
+    EXPECT_TRUE(sorted == expected) << what + ": each number of the branch once: " + shown(result);
   }
 }
 

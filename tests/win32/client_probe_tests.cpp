@@ -2,7 +2,6 @@
 // and, with a client library that lacks it (Oracle's libmysql.dll; here libmysql.dll made of
 // forwarders), through the library's own escaping. Each way follows the session's mode, and a
 // stale flag (a procedure that changed sql_mode) turns no value into SQL.
-#include "check.h"
 #include "groups.h"
 #include "module.h"
 
@@ -33,27 +32,30 @@ void client_probe_group(Context& c) {
     HMODULE forwarders = nullptr;
     if (hidden) {
       forwarders = LoadLibraryA((own_folder() + "\\without_get_info\\libmysql.dll").c_str());
-      check(forwarders != nullptr && GetProcAddress(forwarders, "mariadb_get_info") == nullptr,
-            "a libmysql.dll without mariadb_get_info is in the process");
+      EXPECT_TRUE(forwarders != nullptr &&
+                  GetProcAddress(forwarders, "mariadb_get_info") == nullptr)
+          << "a libmysql.dll without mariadb_get_info is in the process";
     }
     {
       Module m(c.module_path());
       const Exports e(m);
       for (const bool off : {false, true}) {
         c.db->exec(off ? escapes_off : escapes_on);
-        check_text(text(e.config_value(c.db->handle(), "引'号\\项", "*")), "引号内容",
-                   way + ": a backslash in the item name, escapes " + (off ? "off" : "on"));
+        EXPECT_PRED_FORMAT2(gbk::same_text, text(e.config_value(c.db->handle(), "引'号\\项", "*")),
+                            "引号内容")
+            << way + ": a backslash in the item name, escapes " + (off ? "off" : "on");
       }
       c.db->exec(escapes_on);
       c.db->exec("call dy_nbe()");
-      check_text(text(e.config_value(c.db->handle(), "\\' or 1=1 #", "043")), "",
-                 way + ": \\' or 1=1 # after a procedure that set NO_BACKSLASH_ESCAPES");
+      EXPECT_PRED_FORMAT2(gbk::same_text,
+                          text(e.config_value(c.db->handle(), "\\' or 1=1 #", "043")), "")
+          << way + ": \\' or 1=1 # after a procedure that set NO_BACKSLASH_ESCAPES";
     }
     if (forwarders != nullptr) FreeLibrary(forwarders);
   }
   c.db->exec(escapes_on);
   c.db->exec("drop procedure dy_nbe");
-  check_boxes(c, {}, "backslash mode");
+  EXPECT_TRUE(boxes_were(c, {})) << "backslash mode";
 }
 
 }  // namespace wt

@@ -1,6 +1,5 @@
 // Configuration lookups on a real pz table: the module's own item, the fallback to "*", and the
 // argument errors reported through the host's message function.
-#include "check.h"
 #include "config_lookup.h"
 #include "groups.h"
 #include "module.h"
@@ -16,15 +15,17 @@ void config_lookup_group(Context& c) {
   Module m(c.module_path());
   const Exports e(m);
   for (const auto& k : scenarios::config_cases()) {
-    check_text(text(e.config_value(c.db->handle(), k.item, k.module)), k.content,
-               "item " + shown(k.item) + " for module " + shown(k.module));
+    EXPECT_PRED_FORMAT2(gbk::same_text, text(e.config_value(c.db->handle(), k.item, k.module)),
+                        k.content)
+        << "item " + shown(k.item) + " for module " + shown(k.module);
   }
 
   // The module reads the server's backslash mode from the client library of the process.
   c.db->exec("set @dy_mode = @@sql_mode");
   c.db->exec("set session sql_mode = concat(@@sql_mode, ',NO_BACKSLASH_ESCAPES')");
-  check_text(text(e.config_value(c.db->handle(), "引'号\\项", "*")), "引号内容",
-             "a backslash in the item name with NO_BACKSLASH_ESCAPES");
+  EXPECT_PRED_FORMAT2(gbk::same_text, text(e.config_value(c.db->handle(), "引'号\\项", "*")),
+                      "引号内容")
+      << "a backslash in the item name with NO_BACKSLASH_ESCAPES";
   c.db->exec("set session sql_mode = @dy_mode");
 
   // The host answers these messages itself, so no box of the host's waits.
@@ -43,12 +44,13 @@ void config_lookup_group(Context& c) {
   };
   for (const auto& k : cases) {
     c.journal->clear();
-    check_text(text(e.config_value(k.connection, k.item, "043")), "", k.what);
+    EXPECT_PRED_FORMAT2(gbk::same_text, text(e.config_value(k.connection, k.item, "043")), "")
+        << k.what;
     const auto messages = c.journal->calls({"message"});
-    check(messages == std::vector<Call>{k.message},
-          std::string(k.what) + ": host message" + describe(messages));
+    EXPECT_TRUE(messages == std::vector<Call>{k.message})
+        << std::string(k.what) + ": host message" + describe(messages);
   }
-  check_boxes(c, {}, "configuration lookups");
+  EXPECT_TRUE(boxes_were(c, {})) << "configuration lookups";
 }
 
 }  // namespace wt

@@ -1,7 +1,5 @@
 #include "context.h"
 
-#include "check.h"
-
 namespace wt {
 namespace {
 
@@ -20,13 +18,14 @@ bool same(const Box& a, const Box& b) {
 
 }  // namespace
 
-void check_boxes(Context& c, const std::vector<Box>& expected, const std::string& what) {
+::testing::AssertionResult boxes_were(Context& c, const std::vector<Box>& expected) {
   const std::vector<Box> shown_boxes = c.boxes.take();
   bool equal = shown_boxes.size() == expected.size();
   for (std::size_t i = 0; equal && i < expected.size(); ++i)
     equal = same(shown_boxes[i], expected[i]);
-  check(equal,
-        what + ": message boxes" + describe(shown_boxes) + "\n    expected:" + describe(expected));
+  if (equal) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "message boxes" << describe(shown_boxes) << "\n    expected:" << describe(expected);
 }
 
 Box module_box(const Context& c, const std::string& text, const std::string& title, uint32_t icon) {

@@ -3,14 +3,19 @@
 // the host journal.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "database.h"
+#include "gbk_text.h"
 #include "host_window.h"
 #include "journal.h"
 #include "message_boxes.h"
 
 namespace wt {
+
+using gbk::shown;
 
 struct Context {
   std::string module_dir;  // duoyong.dll, the host libraries and libmariadb.dll
@@ -22,8 +27,8 @@ struct Context {
   std::string module_path() const { return module_dir + "\\duoyong.dll"; }
 };
 
-// Checks that exactly the given boxes were shown since the last look.
-void check_boxes(Context& c, const std::vector<Box>& expected, const std::string& what);
+// EXPECT_TRUE(boxes_were(c, expected)): exactly these boxes were shown since the last look.
+::testing::AssertionResult boxes_were(Context& c, const std::vector<Box>& expected);
 
 // A box of the module: its own text and title, an OK button, owned by the host's window.
 Box module_box(const Context& c, const std::string& text, const std::string& title, uint32_t icon);

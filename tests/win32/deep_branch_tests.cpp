@@ -20,6 +20,8 @@ constexpr int kLevels = 20000;
 // bm_1 > bm_2 > ... > bm_<kLevels> in 部门.
 void load_chain(const Database& db) {
   db.exec("delete from personmanage_sort");
+  // No person is filed under the chain: its deletion goes after the question alone.
+  db.exec("delete from personnel_file");
   db.exec("delete from host_permissions where `employee`='E001' and `menu`='043_01'");
   db.exec(
       "insert into host_permissions (`employee`,`menu`,`rights`) values ('E001','043_01','52')");

@@ -2,7 +2,6 @@
 // transfer texts, and the rule for returned texts.
 #include <functional>
 
-#include "check.h"
 #include "descriptive_texts.h"
 #include "fixed_lists.h"
 #include "groups.h"
@@ -21,10 +20,12 @@ scenarios::Deployment deployment() {
 void descriptive_texts_group(Context& c) {
   Module m(c.module_path());
   const Exports e(m);
-  check_text(text(e.version_text()), scenarios::expected_version_text(deployment()),
-             "version text");
-  check_text(text(e.interface_text()), scenarios::expected_interface_text(deployment()),
-             "interface text");
+  EXPECT_PRED_FORMAT2(gbk::same_text, text(e.version_text()),
+                      scenarios::expected_version_text(deployment()))
+      << "version text";
+  EXPECT_PRED_FORMAT2(gbk::same_text, text(e.interface_text()),
+                      scenarios::expected_interface_text(deployment()))
+      << "interface text";
 
   // A second call returns an equal text at a new address: each call hands out a fresh copy.
   const std::vector<std::pair<const char*, std::function<const char*()>>> texts = {
@@ -38,22 +39,25 @@ void descriptive_texts_group(Context& c) {
     const char* first = call();
     const std::string kept = text(first);
     const char* second = call();
-    check(first != second, std::string(what) + ": the second call returns a new address");
-    check_text(text(second), kept, std::string(what) + ": the second call returns an equal text");
+    EXPECT_TRUE(first != second) << std::string(what) + ": the second call returns a new address";
+    EXPECT_PRED_FORMAT2(gbk::same_text, text(second), kept)
+        << std::string(what) + ": the second call returns an equal text";
   }
 }
 
 void fixed_texts_group(Context& c) {
   Module m(c.module_path());
   const Exports e(m);
-  check_text(text(e.invoice_kinds()), scenarios::kInvoiceKinds, "invoice kinds");
-  check_text(text(e.price_names()), scenarios::kPriceNames, "price names");
+  EXPECT_PRED_FORMAT2(gbk::same_text, text(e.invoice_kinds()), scenarios::kInvoiceKinds)
+      << "invoice kinds";
+  EXPECT_PRED_FORMAT2(gbk::same_text, text(e.price_names()), scenarios::kPriceNames)
+      << "price names";
   for (const auto& k : scenarios::transfer_cases()) {
-    check_text(text(e.transfer_failure_text(k.flag, k.code)), k.text,
-               "transfer text of flag " + std::to_string(k.flag) + " code " + shown(k.code));
+    EXPECT_PRED_FORMAT2(gbk::same_text, text(e.transfer_failure_text(k.flag, k.code)), k.text)
+        << "transfer text of flag " + std::to_string(k.flag) + " code " + shown(k.code);
   }
-  check_text(text(e.transfer_failure_text(1, nullptr)), "未知错误",
-             "a null code is an empty text and matches nothing");
+  EXPECT_PRED_FORMAT2(gbk::same_text, text(e.transfer_failure_text(1, nullptr)), "未知错误")
+      << "a null code is an empty text and matches nothing";
 }
 
 }  // namespace wt

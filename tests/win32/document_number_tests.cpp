@@ -1,7 +1,6 @@
 // Document numbers on a real table and the server's date, with the statement log.
 #include <algorithm>
 
-#include "check.h"
 #include "document_numbers.h"
 #include "groups.h"
 #include "module.h"
@@ -22,8 +21,10 @@ void document_number_group(Context& c) {
       c.db->exec("insert into dy_docs (`单号`) values ('" + q(scenarios::on_day(n, day)) + "')");
     }
     c.journal->clear();
-    check_text(text(e.next_document_number(c.db->handle(), "dy_docs", "单号", k.prefix)),
-               scenarios::on_day(k.next, day), k.what);
+    EXPECT_PRED_FORMAT2(gbk::same_text,
+                        text(e.next_document_number(c.db->handle(), "dy_docs", "单号", k.prefix)),
+                        scenarios::on_day(k.next, day))
+        << k.what;
     // Each statement is logged before it runs: the day query, then the maximum query when the
     // day has numbers of the prefix.
     const std::string day_prefix = std::string(k.prefix) + "_" + day + "_";
@@ -37,13 +38,15 @@ void document_number_group(Context& c) {
                l.args[1].empty() && l.args[2] == "043" && l.args[3] == "00007" &&
                l.args[4].rfind("dy_docs|", 0) == 0;
     }
-    check(logged, std::string(k.what) + ": statement log" + describe(logs));
+    EXPECT_TRUE(logged) << std::string(k.what) + ": statement log" + describe(logs);
   }
-  check_boxes(c, {}, "document numbers");
+  EXPECT_TRUE(boxes_were(c, {})) << "document numbers";
 
   c.host.activate();
-  check_text(text(e.next_document_number(0, "dy_docs", "单号", "XS")), "", "connection 0");
-  check_boxes(c, {module_box(c, "句柄不能为0", "错误信息", MB_ICONERROR)}, "connection 0");
+  EXPECT_PRED_FORMAT2(gbk::same_text, text(e.next_document_number(0, "dy_docs", "单号", "XS")), "")
+      << "connection 0";
+  EXPECT_TRUE(boxes_were(c, {module_box(c, "句柄不能为0", "错误信息", MB_ICONERROR)}))
+      << "connection 0";
   c.db->exec("drop table dy_docs");
 }
 

@@ -2,7 +2,6 @@
 #include <cstring>
 #include <vector>
 
-#include "check.h"
 #include "export_directory.h"
 #include "frame/export_names.h"
 #include "groups.h"
@@ -50,28 +49,29 @@ void export_table_group(Context& c) {
 
   // Exactly the 19 names, by name, ordinals 1 to 19: no decorated or undecorated twins, no
   // entries without a name.
-  check_number(dir.ordinal_base, 1, "ordinal base");
-  check_number(dir.function_count, 19, "entries of the export address table");
+  EXPECT_EQ(dir.ordinal_base, 1) << "ordinal base";
+  EXPECT_EQ(dir.function_count, 19) << "entries of the export address table";
   std::string table, expected;
   for (const auto& n : dir.names) table += " " + std::to_string(n.ordinal) + ":" + shown(n.name);
   for (std::size_t i = 0; i < names.size(); ++i) {
     expected += " " + std::to_string(i + 1) + ":" + shown(names[i]);
   }
-  check(table == expected, "the name table, in its order, with ordinals:\n    actual:  " + table +
-                               "\n    expected:" + expected);
+  EXPECT_TRUE(table == expected) << "the name table, in its order, with ordinals:\n    actual:  " +
+                                        table + "\n    expected:" + expected;
   // The loader searches the name table by bytes, and the ordinals follow the same order.
   for (std::size_t i = 1; i < names.size(); ++i) {
-    check(std::strcmp(names[i - 1].c_str(), names[i].c_str()) < 0,
-          shown(names[i - 1]) + " sorts before " + shown(names[i]) + " by bytes");
+    EXPECT_TRUE(std::strcmp(names[i - 1].c_str(), names[i].c_str()) < 0)
+        << shown(names[i - 1]) + " sorts before " + shown(names[i]) + " by bytes";
   }
   for (std::size_t i = 0; i < names.size(); ++i) {
     const FARPROC by_name = GetProcAddress(m.handle(), names[i].c_str());
     const FARPROC by_ordinal =
         GetProcAddress(m.handle(), MAKEINTRESOURCEA(static_cast<WORD>(i + 1)));
-    check(by_name != nullptr && by_name == by_ordinal, "GetProcAddress finds " + shown(names[i]) +
-                                                           " by name and by ordinal " +
-                                                           std::to_string(i + 1));
-    check_text(header_names()[i], names[i], "duoyong.h name of ordinal " + std::to_string(i + 1));
+    EXPECT_TRUE(by_name != nullptr && by_name == by_ordinal)
+        << "GetProcAddress finds " + shown(names[i]) + " by name and by ordinal " +
+               std::to_string(i + 1);
+    EXPECT_PRED_FORMAT2(gbk::same_text, header_names()[i], names[i])
+        << "duoyong.h name of ordinal " + std::to_string(i + 1);
   }
 }
 
@@ -116,8 +116,8 @@ void calling_convention_group(Context& c) {
   };
   for (const auto& k : cases) {
     const auto count = static_cast<uint32_t>(k.args.size());
-    check_number(dy_bytes_popped_by(k.function, k.args.data(), count), 4 * count,
-                 std::string(k.what) + " removes its arguments (stdcall)");
+    EXPECT_EQ(dy_bytes_popped_by(k.function, k.args.data(), count), 4 * count)
+        << std::string(k.what) + " removes its arguments (stdcall)";
   }
   c.boxes.take();  // the argument errors of the tree exports and 生成编号
 }

@@ -1,4 +1,4 @@
-// The groups of the test host, in the order main runs them.
+// The groups of the test host, one test each, in the order main registers them.
 #pragma once
 
 #include "context.h"
@@ -9,12 +9,14 @@ namespace wt {
 void export_table_group(Context& c);
 void calling_convention_group(Context& c);
 void descriptive_texts_group(Context& c);
+void version_resource_group(Context& c);
 void fixed_texts_group(Context& c);
 void tree_argument_group(Context& c);
 void missing_libraries_group(Context& c);
 
 // With the host libraries, the host journal and the test database.
 void unload_group(Context& c);
+void unload_loop_group(Context& c);
 void category_tree_group(Context& c);
 void branch_lookup_group(Context& c);
 void time_tree_group(Context& c);

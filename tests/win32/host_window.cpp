@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "check.h"
-
 namespace wt {
 namespace {
 
@@ -84,9 +82,9 @@ std::string describe(const scenarios::Tree& tree) {
 
 namespace wt {
 
-bool check_tree(const scenarios::Tree& actual, const scenarios::Tree& expected,
-                const std::string& what) {
-  if (actual == expected) return true;
+::testing::AssertionResult same_tree(const scenarios::Tree& actual,
+                                     const scenarios::Tree& expected) {
+  if (actual == expected) return ::testing::AssertionSuccess();
   std::size_t at = 0;
   while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
   const std::size_t from = at > 2 ? at - 2 : 0;
@@ -95,11 +93,10 @@ bool check_tree(const scenarios::Tree& actual, const scenarios::Tree& expected,
     return describe(scenarios::Tree(t.begin() + static_cast<std::ptrdiff_t>(std::min(from, end)),
                                     t.begin() + static_cast<std::ptrdiff_t>(end)));
   };
-  return check(false, what + ": trees differ from item " + std::to_string(at) + " (" +
-                          std::to_string(actual.size()) + " items, expected " +
-                          std::to_string(expected.size()) + ")\n    actual from item " +
-                          std::to_string(from) + ":" + part(actual) +
-                          "\n    expected:" + part(expected));
+  return ::testing::AssertionFailure()
+         << ("trees differ from item " + std::to_string(at) + " (" + std::to_string(actual.size()) +
+             " items, expected " + std::to_string(expected.size()) + ")\n    actual from item " +
+             std::to_string(from) + ":" + part(actual) + "\n    expected:" + part(expected));
 }
 
 }  // namespace wt

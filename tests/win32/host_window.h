@@ -2,14 +2,18 @@
 // and the tree's content read back item by item.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <cstdint>
 #include <string>
 
+#include "gbk_text.h"
 #include "tree_items.h"
 
 namespace wt {
+
+using gbk::shown;
 
 class HostWindow {
  public:
@@ -43,8 +47,8 @@ std::string describe(const scenarios::Tree& tree);
 
 namespace wt {
 
-// Compares a tree with the expected one; on a difference shows the first differing items.
-bool check_tree(const scenarios::Tree& actual, const scenarios::Tree& expected,
-                const std::string& what);
+// EXPECT_TRUE(same_tree(actual, expected)): on a difference shows the first differing items.
+::testing::AssertionResult same_tree(const scenarios::Tree& actual,
+                                     const scenarios::Tree& expected);
 
 }  // namespace wt

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "check.h"
-
 namespace wt {
 namespace {
 

@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "gbk_text.h"
+
 namespace wt {
+
+using gbk::shown;
 
 struct Call {
   std::string kind;

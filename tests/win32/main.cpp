@@ -1,16 +1,21 @@
 // The Windows test host: loads duoyong.dll as a host does and checks it from the outside, first
 // in a process without host libraries and client library, then with the reference host
 // libraries, the host journal and a TCP connection to the test database.
-//   duoyong_win32_tests.exe [folder of duoyong.dll]
-// Without an argument the module's folder is the build folder two levels above this program.
+//   duoyong_win32_tests.exe [GoogleTest flags] [folder of duoyong.dll]
+// Without a folder the module's folder is the build folder two levels above this program. The
+// groups run in the order registered here: the process only ever gains libraries.
+#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 
-#include "check.h"
 #include "groups.h"
 
+namespace wt {
 namespace {
 
 std::string full_path(const std::string& path) {
@@ -26,50 +31,110 @@ std::string own_folder() {
   return folder.substr(0, folder.find_last_of("\\/"));
 }
 
+using Body = void (*)(Context&);
+
+// A group in a process without host libraries and without a client library.
+class Group : public ::testing::Test {
+ public:
+  explicit Group(Body body) : body_(body) {}
+  void TestBody() override { body_(*context); }
+
+  static Context* context;
+
+ private:
+  Body body_;
+};
+Context* Group::context = nullptr;
+
+// A group with the host libraries, the host journal and the test database; the suite finds the
+// libraries in the module's folder from its start on.
+class HostGroup : public Group {
+ public:
+  using Group::Group;
+
+  static void SetUpTestSuite() {
+    SetDllDirectoryA(context->module_dir.c_str());
+    try {
+      db = std::make_unique<Database>(context->module_dir + "\\libmariadb.dll");
+      journal = std::make_unique<Journal>();
+      context->db = db.get();
+      context->journal = journal.get();
+    } catch (const std::exception& e) {
+      failure = e.what();
+    }
+  }
+  static void TearDownTestSuite() {
+    context->db = nullptr;
+    context->journal = nullptr;
+    journal.reset();
+    db.reset();
+  }
+
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(context->db != nullptr && context->journal != nullptr)
+        << "test database over TCP and host journal: " << failure;
+  }
+
+ private:
+  static std::unique_ptr<Database> db;
+  static std::unique_ptr<Journal> journal;
+  static std::string failure;
+};
+std::unique_ptr<Database> HostGroup::db;
+std::unique_ptr<Journal> HostGroup::journal;
+std::string HostGroup::failure;
+
+template <class Fixture>
+void add(const char* suite, const char* name, Body body) {
+  ::testing::RegisterTest(suite, name, nullptr, nullptr, __FILE__, __LINE__,
+                          [body]() -> Fixture* { return new Fixture(body); });
+}
+
+void register_groups() {
+  constexpr const char* kAlone = "WithoutHostLibraries";
+  add<Group>(kAlone, "ExportTable", export_table_group);
+  add<Group>(kAlone, "CallingConvention", calling_convention_group);
+  add<Group>(kAlone, "DescriptiveAndReturnedTexts", descriptive_texts_group);
+  add<Group>(kAlone, "VersionResource", version_resource_group);
+  add<Group>(kAlone, "FixedListsAndTransferTexts", fixed_texts_group);
+  add<Group>(kAlone, "TreeExportArgumentErrors", tree_argument_group);
+  add<Group>(kAlone, "MissingHostAndClientLibraries", missing_libraries_group);
+
+  constexpr const char* kHost = "WithHostLibraries";
+  add<HostGroup>(kHost, "Unload", unload_group);
+  add<HostGroup>(kHost, "LoadUseUnloadAHundredTimes", unload_loop_group);
+  add<HostGroup>(kHost, "CategoryTrees", category_tree_group);
+  add<HostGroup>(kHost, "BranchLookup", branch_lookup_group);
+  add<HostGroup>(kHost, "TimeTrees", time_tree_group);
+  add<HostGroup>(kHost, "ConfigurationLookup", config_lookup_group);
+  add<HostGroup>(kHost, "DocumentNumbers", document_number_group);
+  add<HostGroup>(kHost, "OrderDeletion", order_deletion_group);
+  add<HostGroup>(kHost, "CategoryWindows", category_window_group);
+  add<HostGroup>(kHost, "PersonnelAndDepartmentPickers", picker_window_group);
+  add<HostGroup>(kHost, "ConfigurationWindows", config_window_group);
+  add<HostGroup>(kHost, "DeepBranches", deep_branch_group);
+  // Last: the client library it brings into the process stays there (the module keeps the
+  // client library it finds until the process ends), and the groups before it use libmariadb.dll.
+  add<HostGroup>(kHost, "BackslashModeWithAnyClientLibrary", client_probe_group);
+}
+
 }  // namespace
+}  // namespace wt
 
 int main(int argc, char** argv) {
-  const std::string here = own_folder();
-  const std::string module_dir = full_path(argc > 1 ? argv[1] : here + "\\..\\..");
+  ::testing::InitGoogleTest(&argc, argv);
+  const std::string here = wt::own_folder();
+  const std::string module_dir = wt::full_path(argc > 1 ? argv[1] : here + "\\..\\..");
   std::printf("module folder: %s\n", module_dir.c_str());
   // Neither this program's folder nor the current one holds a library: until the DLL directory
-  // is set below, the module finds no host library and no client library.
+  // is set for the host groups, the module finds no host library and no client library.
   SetCurrentDirectoryA(here.c_str());
 
   wt::HostWindow host;
   wt::MessageBoxes boxes;
   wt::Context c{module_dir, host, boxes};
-  wt::run_group("export table", [&] { wt::export_table_group(c); });
-  wt::run_group("calling convention", [&] { wt::calling_convention_group(c); });
-  wt::run_group("descriptive texts and returned texts", [&] { wt::descriptive_texts_group(c); });
-  wt::run_group("fixed lists and transfer texts", [&] { wt::fixed_texts_group(c); });
-  wt::run_group("tree export argument errors", [&] { wt::tree_argument_group(c); });
-  wt::run_group("missing host and client libraries", [&] { wt::missing_libraries_group(c); });
-
-  // From here on the host's libraries are found in the module's folder.
-  SetDllDirectoryA(module_dir.c_str());
-  std::unique_ptr<wt::Database> db;
-  std::unique_ptr<wt::Journal> journal;
-  wt::run_group("test database over TCP and host journal", [&] {
-    db = std::make_unique<wt::Database>(module_dir + "\\libmariadb.dll");
-    journal = std::make_unique<wt::Journal>();
-  });
-  if (db && journal) {
-    c.db = db.get();
-    c.journal = journal.get();
-    wt::run_group("unload", [&] { wt::unload_group(c); });
-    wt::run_group("category trees", [&] { wt::category_tree_group(c); });
-    wt::run_group("branch lookup", [&] { wt::branch_lookup_group(c); });
-    wt::run_group("time trees", [&] { wt::time_tree_group(c); });
-    wt::run_group("configuration lookup", [&] { wt::config_lookup_group(c); });
-    wt::run_group("backslash mode with any client library", [&] { wt::client_probe_group(c); });
-    wt::run_group("document numbers", [&] { wt::document_number_group(c); });
-    wt::run_group("order deletion", [&] { wt::order_deletion_group(c); });
-    wt::run_group("category windows", [&] { wt::category_window_group(c); });
-    wt::run_group("personnel and department pickers", [&] { wt::picker_window_group(c); });
-    wt::run_group("configuration windows", [&] { wt::config_window_group(c); });
-    wt::run_group("deep branches", [&] { wt::deep_branch_group(c); });
-  }
-  wt::print_summary();
-  return wt::failures() == 0 ? 0 : 1;
+  wt::Group::context = &c;
+  wt::register_groups();
+  return RUN_ALL_TESTS();
 }

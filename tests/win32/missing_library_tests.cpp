@@ -1,6 +1,5 @@
 // A process without the host libraries and without a MySQL client library: each missing piece
 // is reported once on standard error, the exports go on, and every statement fails.
-#include "check.h"
 #include "groups.h"
 #include "module.h"
 #include "stderr_capture.h"
@@ -8,9 +7,9 @@
 namespace wt {
 
 void missing_libraries_group(Context& c) {
-  check(
-      GetModuleHandleA("libmariadb.dll") == nullptr && GetModuleHandleA("libmysql.dll") == nullptr,
-      "no client library is loaded in this process yet");
+  EXPECT_TRUE(GetModuleHandleA("libmariadb.dll") == nullptr &&
+              GetModuleHandleA("libmysql.dll") == nullptr)
+      << "no client library is loaded in this process yet";
   Module m(c.module_path());
   const Exports e(m);
   StderrCapture err;
@@ -19,23 +18,24 @@ void missing_libraries_group(Context& c) {
   // Every routine reports its trace to dll_Brisem first; the library is not there.
   for (int i = 0; i < 2; ++i) e.read_category_tree(0, tree, "部门", -1, "", 0);
   c.boxes.take();
-  check_number(occurrences(err.text(), "dll_Brisem.dll"), 1,
-               "the missing dll_Brisem.dll is reported once" + std::string("; stderr: ") +
-                   shown(err.text()));
+  EXPECT_EQ(occurrences(err.text(), "dll_Brisem.dll"), 1)
+      << "the missing dll_Brisem.dll is reported once" + std::string("; stderr: ") +
+             shown(err.text());
 
   // A connection handle other than 0, but no client library to run its statements.
-  check_number(e.has_classification(1, "部门"), 3, "has_classification without a client library");
-  check_number(e.has_classification(1, "部门"), 3, "has_classification, second call");
+  EXPECT_EQ(e.has_classification(1, "部门"), 3) << "has_classification without a client library";
+  EXPECT_EQ(e.has_classification(1, "部门"), 3) << "has_classification, second call";
   c.host.put_marker();
   c.host.activate();
   e.read_category_tree(1, tree, "部门", -1, "", 0);
-  check_boxes(c, {module_box(c, "查询语句执行失败。", "错误", MB_ICONERROR)},
-              "a full load whose query cannot run");
-  check_tree(read_tree(c.host.tree()), {}, "the full load emptied the tree first");
-  check_text(text(e.branch_numbers(1, "personmanage_sort", "bm_1", "部门")), "",
-             "branch lookup without a client library");
-  check_number(occurrences(err.text(), "MySQL client library"), 1,
-               "the missing client library is reported once; stderr: " + shown(err.text()));
+  EXPECT_TRUE(boxes_were(c, {module_box(c, "查询语句执行失败。", "错误", MB_ICONERROR)}))
+      << "a full load whose query cannot run";
+  EXPECT_TRUE(same_tree(read_tree(c.host.tree()), {})) << "the full load emptied the tree first";
+  EXPECT_PRED_FORMAT2(gbk::same_text,
+                      text(e.branch_numbers(1, "personmanage_sort", "bm_1", "部门")), "")
+      << "branch lookup without a client library";
+  EXPECT_EQ(occurrences(err.text(), "MySQL client library"), 1)
+      << "the missing client library is reported once; stderr: " + shown(err.text());
 }
 
 }  // namespace wt

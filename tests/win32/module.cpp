@@ -12,6 +12,19 @@ Module::Module(const std::string& path) {
 
 Module::~Module() { FreeLibrary(handle_); }
 
+std::string program_folder() {
+  char path[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, path, sizeof path);
+  const std::string folder = path;
+  return folder.substr(0, folder.find_last_of("\\/"));
+}
+
+std::string full_path(const std::string& path) {
+  char out[MAX_PATH] = {};
+  GetFullPathNameA(path.c_str(), sizeof out, out, nullptr);
+  return out;
+}
+
 Exports::Exports(const Module& m)
     : read_category_tree(m.get<DUOYONG_READ_CATEGORY_TREE_FN>(DUOYONG_NAME_READ_CATEGORY_TREE)),
       read_time_tree(m.get<DUOYONG_READ_TIME_TREE_FN>(DUOYONG_NAME_READ_TIME_TREE)),

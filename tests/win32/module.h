@@ -56,6 +56,10 @@ struct Exports {
   DUOYONG_INTERFACE_TEXT_FN interface_text;
 };
 
+// The folder of the running program, and a path made absolute: where a host finds the module.
+std::string program_folder();
+std::string full_path(const std::string& path);
+
 // A module text result as an owned copy ("" for a null pointer).
 inline std::string text(const char* p) { return p != nullptr ? p : ""; }
 

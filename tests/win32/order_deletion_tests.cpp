@@ -1,7 +1,6 @@
 // Order deletion across the order tables and two tables of the host, on the real database.
 #include <algorithm>
 
-#include "check.h"
 #include "groups.h"
 #include "module.h"
 #include "order_deletion.h"
@@ -65,25 +64,26 @@ void order_deletion_group(Context& c) {
     const int32_t result =
         e.delete_order(c.db->handle(), k.module, scenarios::kHostOrders, scenarios::kOrderColumn,
                        k.detail_table, scenarios::kOrderColumn, k.order);
-    check_number(result, k.result ? 1 : 0, std::string(k.what) + ": result");
+    EXPECT_EQ(result, k.result ? 1 : 0) << std::string(k.what) + ": result";
     for (const char* t : kDetailTables) {
       const auto rows = remaining(*c.db, t, "单号");
-      check(rows == k.details, std::string(k.what) + ": " + t + " keeps" + listed(rows));
+      EXPECT_TRUE(rows == k.details) << std::string(k.what) + ": " + t + " keeps" + listed(rows);
     }
     const auto masters = remaining(*c.db, "jxc_zb", "订单号");
-    check(masters == k.masters, std::string(k.what) + ": jxc_zb keeps" + listed(masters));
+    EXPECT_TRUE(masters == k.masters) << std::string(k.what) + ": jxc_zb keeps" + listed(masters);
     for (const char* t : {scenarios::kHostOrders, scenarios::kHostOrderRows}) {
       const auto rows = remaining_host(*c.db, t);
-      check(rows == k.host_rows, std::string(k.what) + ": " + t + " keeps" + listed(rows));
+      EXPECT_TRUE(rows == k.host_rows) << std::string(k.what) + ": " + t + " keeps" + listed(rows);
     }
   }
   load_orders(*c.db);
-  check_number(e.delete_order(0, "043", scenarios::kHostOrders, scenarios::kOrderColumn,
-                              scenarios::kHostOrderRows, scenarios::kOrderColumn, "DD1"),
-               0, "connection 0");
-  check_number(static_cast<long long>(remaining(*c.db, "jxc_dd_js", "单号").size()), 3,
-               "connection 0 deletes nothing");
-  check_boxes(c, {}, "order deletion");
+  EXPECT_EQ(e.delete_order(0, "043", scenarios::kHostOrders, scenarios::kOrderColumn,
+                           scenarios::kHostOrderRows, scenarios::kOrderColumn, "DD1"),
+            0)
+      << "connection 0";
+  EXPECT_EQ(static_cast<long long>(remaining(*c.db, "jxc_dd_js", "单号").size()), 3)
+      << "connection 0 deletes nothing";
+  EXPECT_TRUE(boxes_were(c, {})) << "order deletion";
   for (const char* t : {scenarios::kHostOrders, scenarios::kHostOrderRows}) {
     c.db->exec(std::string("drop table ") + qn(t));
   }

@@ -175,19 +175,6 @@ void CALLBACK poll(HWND, UINT, UINT_PTR, DWORD) {
   if (now - run.started > kGiveUpMs) fail("the window did not come up");
 }
 
-std::string own_folder() {
-  char path[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, path, sizeof path);
-  std::string folder = path;
-  return folder.substr(0, folder.find_last_of("\\/"));
-}
-
-std::string full_path(const std::string& path) {
-  char out[MAX_PATH] = {};
-  GetFullPathNameA(path.c_str(), sizeof out, out, nullptr);
-  return out;
-}
-
 void open(const wt::Exports& e, int32_t db) {
   switch (run.target->opener) {
     case Export::category_settings:
@@ -222,7 +209,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   run.seconds = argc > 2 ? static_cast<DWORD>(std::strtoul(argv[2], nullptr, 10)) : 0;
-  const std::string module_dir = full_path(argc > 3 ? argv[3] : own_folder() + "\\..\\..");
+  const std::string module_dir =
+      wt::full_path(argc > 3 ? argv[3] : wt::program_folder() + "\\..\\..");
   // The host libraries, the client library and the theme folder are found beside the module.
   SetDllDirectoryA(module_dir.c_str());
   SetCurrentDirectoryA(module_dir.c_str());

@@ -1,6 +1,5 @@
 // Time trees from a real table into the host's real tree view: the years of the data and the
 // current year, with months and, when asked, days.
-#include "check.h"
 #include "groups.h"
 #include "module.h"
 #include "time_trees.h"
@@ -27,10 +26,11 @@ void time_tree_group(Context& c) {
     c.host.put_marker();
     e.read_time_tree(c.db->handle(), c.host.tree_handle(), k.table, k.column, k.days_flag,
                      images.year, images.month, images.day);
-    check_tree(read_tree(c.host.tree()),
-               scenarios::time_tree(year + k.first_offset, year + k.last_offset, k.days, images),
-               k.what);
-    check_boxes(c, {}, k.what);
+    EXPECT_TRUE(same_tree(
+        read_tree(c.host.tree()),
+        scenarios::time_tree(year + k.first_offset, year + k.last_offset, k.days, images)))
+        << k.what;
+    EXPECT_TRUE(boxes_were(c, {})) << k.what;
     c.db->exec("drop table " + table);
   }
 }

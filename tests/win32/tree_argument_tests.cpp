@@ -2,7 +2,6 @@
 // the exact text, title and style, owned by the host's window, and the tree left as it was.
 #include <functional>
 
-#include "check.h"
 #include "groups.h"
 #include "module.h"
 #include "stderr_capture.h"
@@ -61,8 +60,9 @@ void tree_argument_group(Context& c) {
     c.host.activate();
     c.boxes.take();
     k.call();
-    check_boxes(c, {module_box(c, k.text, "参数错误", MB_ICONEXCLAMATION)}, k.what);
-    check_tree(read_tree(c.host.tree()), marker_tree(), std::string(k.what) + ": tree untouched");
+    EXPECT_TRUE(boxes_were(c, {module_box(c, k.text, "参数错误", MB_ICONEXCLAMATION)})) << k.what;
+    EXPECT_TRUE(same_tree(read_tree(c.host.tree()), marker_tree()))
+        << std::string(k.what) + ": tree untouched";
   }
 }
 

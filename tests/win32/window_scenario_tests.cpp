@@ -10,7 +10,6 @@
 #include <set>
 
 #include "category_windows.h"
-#include "check.h"
 #include "config_windows.h"
 #include "groups.h"
 #include "journal_line.h"
@@ -30,15 +29,15 @@ void check_design(HWND window, const ui::Window& w) {
   RECT r{};
   GetWindowRect(window, &r);
   const std::string name = w.name;
-  check(r.left == w.left && r.top == w.top && r.right - r.left == w.width &&
-            r.bottom - r.top == w.height,
-        name + " opens at " + std::to_string(r.left) + "," + std::to_string(r.top) + " size " +
-            std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top) +
-            ", designed " + std::to_string(w.left) + "," + std::to_string(w.top) + " size " +
-            std::to_string(w.width) + "x" + std::to_string(w.height));
+  EXPECT_TRUE(r.left == w.left && r.top == w.top && r.right - r.left == w.width &&
+              r.bottom - r.top == w.height)
+      << name + " opens at " + std::to_string(r.left) + "," + std::to_string(r.top) + " size " +
+             std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top) +
+             ", designed " + std::to_string(w.left) + "," + std::to_string(w.top) + " size " +
+             std::to_string(w.width) + "x" + std::to_string(w.height);
   for (const ui::Control& c : w.controls) {
-    check(GetDlgItem(window, ui::win32::control_id(w, c.name)) != nullptr,
-          name + " has its control " + shown(c.name));
+    EXPECT_TRUE(GetDlgItem(window, ui::win32::control_id(w, c.name)) != nullptr)
+        << name + " has its control " + shown(c.name);
   }
 }
 
@@ -110,9 +109,9 @@ std::vector<std::string> joined_rows(const Database& db, const std::string& quer
   return out;
 }
 
-bool check_lines(const std::vector<std::string>& actual, const std::vector<std::string>& expected,
-                 const std::string& what) {
-  if (actual == expected) return true;
+::testing::AssertionResult same_lines(const std::vector<std::string>& actual,
+                                      const std::vector<std::string>& expected) {
+  if (actual == expected) return ::testing::AssertionSuccess();
   std::string shown_lines;
   for (size_t i = 0; i < std::max(actual.size(), expected.size()); ++i) {
     const std::string a = i < actual.size() ? shown(actual[i]) : "(none)";
@@ -120,7 +119,7 @@ bool check_lines(const std::vector<std::string>& actual, const std::vector<std::
     shown_lines += (a == e ? "\n       " : "\n    !! ") + std::to_string(i) + "  " + a;
     if (a != e) shown_lines += "\n          expected: " + e;
   }
-  return check(false, what + " differs:" + shown_lines);
+  return ::testing::AssertionFailure() << "the lines differ:" << shown_lines;
 }
 
 }  // namespace
@@ -151,11 +150,11 @@ void run_scenario(Context& c, const Module& module, const scenarios::WindowScena
   std::vector<std::string> journal;
   for (const Call& call : c.journal->calls()) journal.push_back(scenarios::journal_line(call));
   const std::string name = s.name;
-  check_lines(scripts.seen(), s.seen, name + ": what the person saw");
-  check_text(result, s.result, name + ": the export's result");
-  check_lines(boxes, s.boxes, name + ": message boxes");
-  check_lines(journal, s.journal, name + ": host journal");
-  check_lines(joined_rows(*c.db, s.query), s.rows, name + ": rows afterwards");
+  EXPECT_TRUE(same_lines(scripts.seen(), s.seen)) << name + ": what the person saw";
+  EXPECT_PRED_FORMAT2(gbk::same_text, result, s.result) << name + ": the export's result";
+  EXPECT_TRUE(same_lines(boxes, s.boxes)) << name + ": message boxes";
+  EXPECT_TRUE(same_lines(journal, s.journal)) << name + ": host journal";
+  EXPECT_TRUE(same_lines(joined_rows(*c.db, s.query), s.rows)) << name + ": rows afterwards";
   // Answers hold for one scenario only.
   c.journal->clear_answers();
 }

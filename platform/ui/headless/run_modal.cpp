@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "platform/ui/headless/modal_session.h"
-#include "platform/ui/headless/report.h"
+#include "platform/ui/report.h"
 #include "platform/ui/toolkit.h"
 
 namespace ui {
@@ -15,9 +15,9 @@ void run_modal(const Window& window, const Handlers& handlers) {
     headless::ModalSession session(window, handlers);
     session.run();
   } catch (const std::exception& e) {
-    headless::report(window.name ? window.name : "", e.what());
+    report(window.name ? window.name : "", e.what());
   } catch (...) {
-    headless::report(window.name ? window.name : "", "the window could not be shown");
+    report(window.name ? window.name : "", "the window could not be shown");
   }
 }
 

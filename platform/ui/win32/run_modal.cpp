@@ -1,9 +1,9 @@
 // ui::run_modal on real windows: the module's windows inside the host's user-interface thread.
 #include <exception>
 
+#include "platform/ui/report.h"
 #include "platform/ui/toolkit.h"
 #include "platform/ui/win32/modal_session.h"
-#include "platform/ui/win32/report.h"
 
 namespace ui {
 
@@ -14,9 +14,9 @@ void run_modal(const Window& window, const Handlers& handlers) {
     win32::ModalSession session(window, handlers);
     session.run();
   } catch (const std::exception& e) {
-    win32::report(window.name ? window.name : "", e.what());
+    report(window.name ? window.name : "", e.what());
   } catch (...) {
-    win32::report(window.name ? window.name : "", "the window could not be shown");
+    report(window.name ? window.name : "", "the window could not be shown");
   }
 }
 

@@ -1,0 +1,357 @@
+// 窗口_类别编辑, the dialog 新建 and 修改 of 窗口_类别设置 open: its creation from the selected
+// row (or its parent), the icon chooser, the category's two numbers and 确定 (the checks, then
+// the insert or the update in one write transaction on personmanage_sort; the dialog stays
+// open either way). The window's declaration is edit_window.cpp.
+#include "category_ui/edit_dialog.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "category/category_exists.h"
+#include "category_ui/category_state.h"
+#include "category_ui/edit_window.h"
+#include "category_ui/window_themes.h"
+#include "db/query.h"
+#include "db/sql.h"
+#include "db/statement_log.h"
+#include "db/write_transaction.h"
+#include "host/image_group.h"
+#include "host/korlan.h"
+#include "host/tinsa.h"
+#include "platform/platform.h"
+#include "platform/ui/guarded.h"
+
+namespace category_ui {
+
+// Prefix + (largest numeric tail of any 类别编号 of the current classification + 1); empty
+// when the statement fails or the largest tail is 0 or none (trace "001_043_2004_003").
+std::string 子程序_生成类别编号();
+
+// True when any row of the classification shows this visible number, and when the test fails.
+bool 子程序_修改编号是否重复(const std::string& 分类项, const std::string& 修改编号);
+
+// The same test against rows other than id, for the text of 编辑框_修改编号.
+bool 子程序_修改编号是否被占用(int32_t id, const std::string& 修改编号);
+
+void 图标列表_加入(int32_t list, int32_t 图片数);
+// Focuses and selects the row, making it the current row.
+void 图标列表_置当前行(int32_t list, int32_t row);
+// The current (focused) row; -1 when there is none.
+int32_t 图标列表_当前行(int32_t list);
+std::string 图标列表_行标题(int32_t list, int32_t row);
+
+namespace {
+
+uintptr_t as_index(int32_t index) { return static_cast<uintptr_t>(static_cast<intptr_t>(index)); }
+
+}  // namespace
+
+void 图标列表_加入(int32_t list, int32_t 图片数) {
+  // A report list shows its rows only in columns: one column for the captions.
+  LVCOLUMNA column{};
+  column.mask = LVCF_WIDTH;
+  if (platform::send_message(list, LVM_GETCOLUMNA, 0, reinterpret_cast<intptr_t>(&column)) == 0) {
+    std::string caption;
+    column.mask = LVCF_TEXT | LVCF_WIDTH;
+    column.cx = 200;
+    column.pszText = caption.data();
+    platform::send_message(list, LVM_INSERTCOLUMNA, 0, reinterpret_cast<intptr_t>(&column));
+  }
+  for (int32_t k = 0; k < 图片数; ++k) {
+    std::string caption = std::to_string(k);
+    LVITEMA row{};
+    row.mask = LVIF_TEXT | LVIF_IMAGE;
+    row.iItem = k;
+    row.pszText = caption.data();
+    row.iImage = k;
+    platform::send_message(list, LVM_INSERTITEMA, 0, reinterpret_cast<intptr_t>(&row));
+  }
+}
+
+void 图标列表_置当前行(int32_t list, int32_t row) {
+  LVITEMA state{};
+  state.stateMask = LVIS_FOCUSED | LVIS_SELECTED;
+  state.state = LVIS_FOCUSED | LVIS_SELECTED;
+  platform::send_message(list, LVM_SETITEMSTATE, as_index(row), reinterpret_cast<intptr_t>(&state));
+}
+
+int32_t 图标列表_当前行(int32_t list) {
+  return static_cast<int32_t>(
+      platform::send_message(list, LVM_GETNEXTITEM, as_index(-1), LVNI_FOCUSED));
+}
+
+std::string 图标列表_行标题(int32_t list, int32_t row) {
+  std::array<char, 32> buffer{};
+  LVITEMA read{};
+  read.iSubItem = 0;
+  read.pszText = buffer.data();
+  read.cchTextMax = static_cast<int>(buffer.size());
+  platform::send_message(list, LVM_GETITEMTEXTA, as_index(row), reinterpret_cast<intptr_t>(&read));
+  return buffer.data();
+}
+
+namespace {
+
+// Add mode: the parent row into 全局_类别记录; false when it cannot be read.
+bool 读父类别(ui::Form& 窗口) {
+  const int32_t connection = 当前连接();
+  db::Sql sql(connection);
+  sql.lit("select `类别名称`,`修改编号`,`类别编号` from personmanage_sort where `id`='")
+      .num(设置状态().全局_父类别id)
+      .lit("'");
+  db::QueryResult parent = db::query(connection, sql.str());
+  if (!parent.has_rows()) return false;
+  auto& record = 设置状态().全局_类别记录;
+  record = {};
+  record.类别名称 = parent.rows.text("类别名称");
+  record.修改编号 = parent.rows.text("修改编号");
+  record.类别编号 = parent.rows.text("类别编号");
+  窗口.set_text("编辑框_说明",
+                "父类别编号为：“" + record.修改编号 + "” 父项名为：“" + record.类别名称 + "”");
+  窗口.set_caption("添加类别");
+  窗口.set_text("超级按钮_确定", "添加类别");
+  窗口.focus("编辑框_修改编号");
+  return true;
+}
+
+// Modify mode: the row into 全局_类别记录 and the fields; false when it cannot be read.
+bool 读类别(ui::Form& 窗口) {
+  const int32_t connection = 当前连接();
+  db::Sql sql(connection);
+  sql.lit("select * from personmanage_sort where `id`='").num(设置状态().全局_类别id).lit("'");
+  db::QueryResult row = db::query(connection, sql.str());
+  if (!row.has_rows()) return false;
+  auto& record = 设置状态().全局_类别记录;
+  record = {};
+  record.类别名称 = row.rows.text("类别名称");
+  record.类别备注 = row.rows.text("类别备注");
+  record.修改编号 = row.rows.text("修改编号");
+  record.图标索引 = row.rows.integer("图标索引");
+  窗口.set_caption("修改类别");
+  窗口.set_text("超级按钮_确定", "修改类别");
+  窗口.focus("编辑框_修改编号");
+  窗口.set_text("编辑框_修改编号", record.修改编号);
+  窗口.set_text("编辑框_名称", record.类别名称);
+  窗口.set_text("编辑框_备注", record.类别备注);
+  窗口.set_text("编辑框_图标", std::to_string(record.图标索引));
+  窗口.set_picture("图片框1", host::外部接口_界面色_取树型框小图片图片组(), record.图标索引);
+  窗口.set_text("编辑框_说明",
+                "类别编号为：“" + record.修改编号 + "” 项名为：“" + record.类别名称 + "”");
+  return true;
+}
+
+}  // namespace
+
+const ui::Handlers& 窗口_类别编辑_处理() {
+  static const ui::Handlers handlers = [] {
+    ui::Handlers h;
+    h.on(ui::Event::created, 处理程序(窗口_类别编辑_创建完毕));
+    h.on("超级按钮_选择", ui::Event::clicked, 处理程序(超级按钮_选择_被单击));
+    h.on(kIconList, ui::Event::row_picked,
+         ui::guarded([](ui::Form& w, const ui::EventArgs& e) { 超级列表框1_被选择(w, e.index); }));
+    h.on(kIconList, ui::Event::focus_lost, 处理程序(超级列表框1_失去焦点));
+    h.on("超级按钮_取消", ui::Event::clicked, 处理程序(超级按钮_取消_被单击));
+    h.on("超级按钮_确定", ui::Event::clicked, 处理程序(超级按钮_确定_被单击));
+    return h;
+  }();
+  return handlers;
+}
+
+void 窗口_类别编辑_创建完毕(ui::Form& 窗口) {
+  报告("001_043_2004_001");
+  const int32_t mode = 设置状态().全局_编辑方式;
+  const bool loaded = mode == 1 ? 读父类别(窗口) : mode == 2 && 读类别(窗口);
+  if (!loaded) {
+    host::外部接口_信息框(当前连接(), "001_043_00026", "");
+    窗口.close();
+    return;
+  }
+  子程序_界面色_类别编辑(窗口);
+  窗口.set_selection_start("编辑框_修改编号",
+                           static_cast<int32_t>(窗口.text("编辑框_修改编号").size()));
+  const std::string group = host::外部接口_界面色_取树型框小图片图片组();
+  窗口.set_image_list(kIconList, group);
+  图标列表_加入(窗口.handle(kIconList), host::载入图片组(group).图片数);
+}
+
+void 超级按钮_选择_被单击(ui::Form& 窗口) {
+  报告("001_043_2004_007");
+  窗口.set_visible(kIconList, true);
+  窗口.focus(kIconList);
+  图标列表_置当前行(窗口.handle(kIconList), 0);
+}
+
+void 超级列表框1_被选择(ui::Form& 窗口, int32_t 行) {
+  报告("001_043_2004_008");
+  const int32_t list = 窗口.handle(kIconList);
+  const int32_t row = 行 >= 0 ? 行 : 图标列表_当前行(list);
+  if (row < 0) return;
+  窗口.set_text("编辑框_图标", 图标列表_行标题(list, row));
+  窗口.set_visible(kIconList, false);
+  窗口.set_picture("图片框1", host::外部接口_界面色_取树型框小图片图片组(), row);
+  窗口.focus("编辑框_备注");
+}
+
+void 超级列表框1_失去焦点(ui::Form& 窗口) {
+  if (窗口.visible(kIconList)) 窗口.set_visible(kIconList, false);
+}
+
+void 超级按钮_取消_被单击(ui::Form& 窗口) {
+  报告("001_043_2004_005");
+  窗口.close();
+}
+
+std::string 子程序_生成类别编号() {
+  报告("001_043_2004_003");
+  const int32_t connection = 当前连接();
+  db::Sql sql(connection);
+  sql.lit(
+         " select max( cast( SUBSTRING_INDEX(`类别编号`, '_', -1) as signed)) as '最大值' from "
+         "`personmanage_sort` where `分类项`='")
+      .q(当前分类项())
+      .lit("'");
+  db::log_statement(connection, 当前员工(), "personmanage_sort", sql.str());
+  db::QueryResult result = db::query(connection, sql.str());
+  if (!result.has_rows()) return {};
+  const int32_t largest = result.rows.integer(0);
+  if (largest == 0) return {};
+  return 参数().参数_类别编号 + std::to_string(static_cast<int64_t>(largest) + 1);
+}
+
+bool 子程序_修改编号是否重复(const std::string& 分类项, const std::string& 修改编号) {
+  const int32_t connection = 当前连接();
+  db::Sql sql(connection);
+  sql.lit("select * from personmanage_sort where `分类项`='")
+      .q(分类项)
+      .lit("' and  `修改编号`='")
+      .q(修改编号)
+      .lit("'");
+  return db::子程序_有记录(connection, sql.str());
+}
+
+bool 子程序_修改编号是否被占用(int32_t id, const std::string& 修改编号) {
+  const int32_t connection = 当前连接();
+  db::Sql sql(connection);
+  sql.lit("select * from personmanage_sort where `分类项`='")
+      .q(当前分类项())
+      .lit("' and  `修改编号`='")
+      .q(修改编号)
+      .lit("' and `id`<>")
+      .num(id)
+      .lit("  ");
+  return db::子程序_有记录(connection, sql.str());
+}
+
+namespace {
+
+constexpr const char* kTable = "personmanage_sort";
+
+struct 输入 {
+  std::string 修改编号, 名称, 备注, 图标;
+};
+
+// Back to the visible number, caret after its last character, for the user to change it.
+void 回到修改编号(ui::Form& 窗口) {
+  窗口.set_selection_start("编辑框_修改编号",
+                           static_cast<int32_t>(窗口.text("编辑框_修改编号").size()));
+  窗口.focus("编辑框_修改编号");
+}
+
+void 添加(ui::Form& 窗口, const 输入& in) {
+  const int32_t connection = 当前连接();
+  if (子程序_修改编号是否重复(当前分类项(), in.修改编号)) {
+    回到修改编号(窗口);
+    host::外部接口_信息框(connection, "001_043_00029", "");
+    return;
+  }
+  const std::string number = 子程序_生成类别编号();
+  if (number.empty()) {
+    host::外部接口_信息框(connection, "001_043_00026", "");
+    return;
+  }
+  db::WriteTransaction transaction(connection, kTable, db::ErrorText::read);
+  db::Sql sql(connection);
+  sql.lit(
+         "insert into personmanage_sort (`类别编号`,`类别名称`,`上级编号`,`类别备注`,`分类项`,"
+         "`图标索引`,`修改编号`) values ('")
+      .q(number)
+      .lit("','")
+      .q(in.名称)
+      .lit("','")
+      .q(设置状态().全局_类别记录.类别编号)
+      .lit("','")
+      .q(in.备注)
+      .lit("','")
+      .q(当前分类项())
+      .lit("','")
+      .q(in.图标)
+      .lit("','")
+      .q(in.修改编号)
+      .lit("')");
+  transaction.execute(sql.str());
+  if (transaction.finish() != db::Ending::committed) {
+    host::外部接口_信息框(connection, "001_043_00030", transaction.error_text());
+    return;
+  }
+  host::外部接口_信息框(connection, "001_043_00031", "");
+  for (const char* field : {"编辑框_图标", "编辑框_名称", "编辑框_备注", "编辑框_修改编号"}) {
+    窗口.set_text(field, "");
+  }
+  窗口.focus("编辑框_修改编号");
+}
+
+void 修改(ui::Form& 窗口, const 输入& in) {
+  const int32_t connection = 当前连接();
+  const int32_t id = 设置状态().全局_类别id;
+  if (!category::子程序_类别是否存在(当前连接(), 当前员工(), id)) {
+    host::外部接口_信息框(connection, "001_043_00034", "");
+    return;
+  }
+  if (子程序_修改编号是否被占用(id, in.修改编号)) {
+    回到修改编号(窗口);
+    host::外部接口_信息框(connection, "001_043_00029", "");
+    return;
+  }
+  db::WriteTransaction transaction(connection, kTable);
+  db::Sql sql(connection);
+  sql.lit("update personmanage_sort set `类别名称`='")
+      .q(in.名称)
+      .lit("',`类别备注`='")
+      .q(in.备注)
+      .lit("',`图标索引`='")
+      .q(in.图标)
+      .lit("',`修改编号`='")
+      .q(in.修改编号)
+      .lit("' where `id`='")
+      .num(id)
+      .lit("'");
+  transaction.execute(sql.str());
+  const bool done = transaction.finish() == db::Ending::committed;
+  host::外部接口_信息框(connection, done ? "001_043_00033" : "001_043_00032", "");
+}
+
+}  // namespace
+
+void 超级按钮_确定_被单击(ui::Form& 窗口) {
+  报告("001_043_2004_004");
+  输入 in{窗口.text("编辑框_修改编号"), 窗口.text("编辑框_名称"), 窗口.text("编辑框_备注"),
+          窗口.text("编辑框_图标")};
+  if (in.修改编号.empty()) {
+    host::外部接口_信息框(当前连接(), "001_043_00027", "");
+    return;
+  }
+  if (in.名称.empty()) {
+    host::外部接口_信息框(当前连接(), "001_043_00028", "");
+    return;
+  }
+  if (in.图标.empty())
+    in.图标.push_back('0');  // (an assignment trips a false -Wrestrict of GCC 12)
+  if (设置状态().全局_编辑方式 == 1) {
+    添加(窗口, in);
+  } else {
+    修改(窗口, in);
+  }
+}
+
+}  // namespace category_ui

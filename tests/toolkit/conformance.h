@@ -1,0 +1,48 @@
+// What both toolkit backends must do alike, written once and run by each backend's tests (the
+// headless one through winshim, the Win32 one on real windows under Wine) with a Person and a
+// report channel of its own.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "event_journal.h"
+#include "platform/ui/toolkit.h"
+
+namespace toolkit_test {
+
+// The open sample window as a person sees it; controls by their declared names.
+class Person {
+ public:
+  virtual ~Person() = default;
+  virtual void click(const char* button) = 0;
+  virtual void close() = 0;  // the close box
+};
+using Step = std::function<void(Person&)>;
+
+// Opens the backend's sample window "窗口_样例" with the handlers and runs `step` in it once it
+// shows; the window is closed when the step returns, and `run` returns once it is gone. The window
+// has at least the button "ok", the button "hidden" (hidden at design), the label "label" and
+// the button "超级按钮_首页" in the shape box "外形框_外形".
+using Run = std::function<void(const ui::Handlers&, const Step&)>;
+
+// Where a backend's reports can be read: what arrives there while `body` runs, and how a GBK
+// text reads there.
+struct ReportChannel {
+  std::function<std::string(const std::function<void()>& body)> capture;
+  std::function<std::string(const std::string& gbk)> encoded;
+};
+
+// Clicks reach only buttons a person can reach: not disabled, not hidden, not in a hidden or
+// disabled shape box, and no click on a label.
+void clicks_reach_only_reachable_buttons(const Run& run);
+
+// Closing from the creation, from being shown, from a click (at once and only once) or by the
+// close box: the events up to then, and none after.
+void closing_from_anywhere(const Run& run);
+
+// A handler's exception is reported with the window, the control, the event and its text, and
+// the window goes on; a guarded handler's failure also lets the event's other handlers run.
+void failures_are_reported_and_the_window_goes_on(const Run& run, const ReportChannel& reports);
+
+}  // namespace toolkit_test

@@ -3,7 +3,6 @@
 // descendants (mode 4) finish on this program's own thread, with the DLL's default stack.
 #include <algorithm>
 
-#include "check.h"
 #include "groups.h"
 #include "module.h"
 #include "scripted_windows.h"
@@ -67,8 +66,9 @@ void deep_branch_group(Context& c) {
 
   const std::string list =
       text(e.branch_numbers(c.db->handle(), "personmanage_sort", "bm_1", "部门"));
-  check(std::count(list.begin(), list.end(), ',') == kLevels && list.rfind("bm_1,bm_2,", 0) == 0,
-        "the branch lookup lists every level: " + shown(list.substr(0, 40)));
+  EXPECT_TRUE(std::count(list.begin(), list.end(), ',') == kLevels &&
+              list.rfind("bm_1,bm_2,", 0) == 0)
+      << "the branch lookup lists every level: " + shown(list.substr(0, 40));
 
   scenarios::WindowScenario picker{};
   picker.call = scenarios::Export::pick_personnel;
@@ -77,10 +77,10 @@ void deep_branch_group(Context& c) {
   c.journal->clear();
   scenarios::Scripts picker_scripts(picker.scripts);
   open_scripted(c, m, picker, picker_scripts);
-  check(count_if_log(*c.journal,
-                     "personmanage_sort|select * from personmanage_sort where `上级编号`=") ==
-            kLevels,
-        "the picker reads every level below the top one by its own logged statement");
+  EXPECT_TRUE(count_if_log(*c.journal,
+                           "personmanage_sort|select * from personmanage_sort where `上级编号`=") ==
+              kLevels)
+      << "the picker reads every level below the top one by its own logged statement";
 
   scenarios::WindowScenario settings{};
   settings.call = scenarios::Export::category_settings;
@@ -97,14 +97,14 @@ void deep_branch_group(Context& c) {
   scenarios::Scripts settings_scripts(settings.scripts);
   open_scripted(c, m, settings, settings_scripts);
   const auto boxes = c.boxes.take();
-  check(!boxes.empty() && boxes.front().text == "是否删除该项及其子项",
-        "the deletion asks its question");
+  EXPECT_TRUE(!boxes.empty() && boxes.front().text == "是否删除该项及其子项")
+      << "the deletion asks its question";
   const auto messages = c.journal->calls({"message"});
-  check(!messages.empty() && messages.back().args.size() > 1 &&
-            messages.back().args[1] == "001_043_00038",
-        "the deletion succeeds: " + describe(messages));
-  check(c.db->scalar("select count(*) from personmanage_sort") == "1",
-        "only the top level is left");
+  EXPECT_TRUE(!messages.empty() && messages.back().args.size() > 1 &&
+              messages.back().args[1] == "001_043_00038")
+      << "the deletion succeeds: " + describe(messages);
+  EXPECT_TRUE(c.db->scalar("select count(*) from personmanage_sort") == "1")
+      << "only the top level is left";
   c.db->exec("delete from personmanage_sort");
 }
 

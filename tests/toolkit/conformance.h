@@ -33,6 +33,24 @@ struct ReportChannel {
   std::function<std::string(const std::string& gbk)> encoded;
 };
 
+// Runs a backend's sample window for a form test with its own modal script: `created` at the
+// window's creation, `step` as the person's part in the window the script knows as `scripted`,
+// `clicked` when the person clicks "ok" (with the form as the logic sees it then).
+template <class Script>
+void run_with_form_hooks(const ui::Window& sample, const std::string& scripted,
+                         const std::function<void(ui::Form&)>& created,
+                         const typename Script::Step& step,
+                         const std::function<void(ui::Form&)>& clicked) {
+  ui::Handlers handlers;
+  handlers.on(ui::Event::created, [&](ui::Form& form, const ui::EventArgs&) { created(form); });
+  handlers.on("ok", ui::Event::clicked, [&](ui::Form& form, const ui::EventArgs&) {
+    if (clicked) clicked(form);
+  });
+  Script script;
+  script.on(scripted, step);
+  ui::run_modal(sample, handlers);
+}
+
 // Clicks reach only buttons a person can reach: not disabled, not hidden, not in a hidden or
 // disabled shape box, and no click on a label.
 void clicks_reach_only_reachable_buttons(const Run& run);

@@ -32,4 +32,19 @@ void run_reported(std::string_view window, std::string_view control, Event event
   }
 }
 
+// ui::run_modal of a backend: its modal session built and run. Called from exports and from
+// handlers, so nothing may escape; a window that cannot be built is reported and not shown.
+template <class Session>
+void run_modal_session(const Window& window, const Handlers& handlers) noexcept {
+  const std::string_view name = window.name != nullptr ? window.name : "";
+  try {
+    Session session(window, handlers);
+    session.run();
+  } catch (const std::exception& e) {
+    report(name, e.what());
+  } catch (...) {
+    report(name, "the window could not be shown");
+  }
+}
+
 }  // namespace ui

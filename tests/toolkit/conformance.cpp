@@ -132,4 +132,76 @@ void failures_are_reported_and_the_window_goes_on(const Run& run, const ReportCh
   }
 }
 
+void a_nested_window_is_modal_to_its_opener(const RunWindows& run, const DialogChecks& checks) {
+  const ui::Window outer_window{"窗口_外",
+                                30,
+                                30,
+                                240,
+                                140,
+                                "外",
+                                {{"open", ui::Kind::button, 8, 8, 80, 20, "打开"},
+                                 {"ok", ui::Kind::button, 8, 32, 80, 20, "确定"},
+                                 {"name", ui::Kind::edit, 8, 56, 80, 20}}};
+  const ui::Window inner_window{
+      "窗口_内",
+      80,
+      80,
+      200,
+      120,
+      "内",
+      {{"name", ui::Kind::edit, 8, 8, 80, 20}, {"ok", ui::Kind::button, 8, 32, 80, 20}}};
+  ui::Handlers outer, inner;
+  EventJournal outer_journal, inner_journal;
+  outer_journal.watch(outer, {"open", "ok"});
+  inner_journal.watch(inner, {"ok"});
+  std::string typed;
+  outer.on("open", ui::Event::clicked, [&](ui::Form& form, const ui::EventArgs&) {
+    ui::run_modal(inner_window, inner);
+    form.set_text("name", typed);  // The opener refreshes itself from what the dialog left.
+  });
+  inner.on("ok", ui::Event::clicked, [&](ui::Form& form, const ui::EventArgs&) {
+    inner_journal.note("inner is " + form.name());
+    typed = form.text("name");
+    form.close();
+  });
+
+  Person* opener = nullptr;
+  bool opener_back = false;
+  std::string opener_shows;
+  int inner_runs = 0;
+  const Lines shown = run(outer_window, outer,
+                          {{&outer_window,
+                            [&](Person& p) {
+                              opener = &p;
+                              p.click("open");
+                              opener_back = p.takes_input();
+                              opener_shows = p.text("name");
+                              if (checks.after) checks.after(p);
+                              p.click("ok");  // The opener works again.
+                              p.click("open");
+                            }},
+                           {&inner_window, [&](Person& p) {
+                              EXPECT_FALSE(opener->takes_input())
+                                  << "the opener is disabled while its dialog is open";
+                              if (checks.while_open) checks.while_open(p, *opener);
+                              opener->click("ok");  // Out of reach: nothing.
+                              opener->close();
+                              if (++inner_runs == 2) return;  // The second time: just closed.
+                              p.type("name", "李四");
+                              p.click("ok");
+                            }}});
+
+  EXPECT_EQ(shown, (Lines{"窗口_外", "窗口_内", "窗口_内"}));
+  EXPECT_TRUE(opener_back) << "the opener takes input again after its dialog";
+  EXPECT_EQ(opener_shows, "李四") << "the opener shows what the dialog left";
+  // Each click takes the focus, so the button clicked before loses it; the opener's focus waits
+  // for it while the dialog is open.
+  EXPECT_EQ(outer_journal.lines(),
+            (Lines{"created", "shown", "resized", "open clicked", "open focus_lost", "ok clicked",
+                   "ok focus_lost", "open clicked", "close_request", "destroyed"}));
+  EXPECT_EQ(inner_journal.lines(),
+            (Lines{"created", "shown", "resized", "ok clicked", "inner is 窗口_内", "close_request",
+                   "destroyed", "created", "shown", "resized", "close_request", "destroyed"}));
+}
+
 }  // namespace toolkit_test

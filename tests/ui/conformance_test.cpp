@@ -15,6 +15,13 @@ class HeadlessPerson : public toolkit_test::Person {
   // A button of a window that has gone is no longer there to click.
   void click(const char* button) override { winshim_click(winshim_find_control(window_, button)); }
   void close() override { winshim_close(window_); }
+  void type(const char* edit, const std::string& text) override {
+    winshim_set_text(winshim_find_control(window_, edit), text.c_str());
+  }
+  std::string text(const char* control) override {
+    return ui_test::text(winshim_find_control(window_, control));
+  }
+  bool takes_input() override { return winshim_is_enabled(window_) != 0; }
 
  private:
   int32_t window_;
@@ -27,6 +34,19 @@ void run(const ui::Handlers& handlers, const toolkit_test::Step& step) {
     step(person);
   });
   ui::run_modal(ui_test::sample_window(), handlers);
+}
+
+toolkit_test::Lines run_windows(const ui::Window& window, const ui::Handlers& handlers,
+                                const std::vector<toolkit_test::WindowStep>& steps) {
+  ui_test::ModalScript script;
+  for (const toolkit_test::WindowStep& s : steps) {
+    script.on(s.window->name, [&s](int32_t w) {
+      HeadlessPerson person(w);
+      s.step(person);
+    });
+  }
+  ui::run_modal(window, handlers);
+  return script.shown();
 }
 
 // Reports go to stderr in UTF-8.
@@ -43,6 +63,10 @@ TEST(Toolkit, ClicksReachOnlyButtonsAPersonCanReach) {
 }
 
 TEST(Toolkit, ClosingFromAnywhere) { toolkit_test::closing_from_anywhere(run); }
+
+TEST(Toolkit, ANestedWindowIsModalToItsOpener) {
+  toolkit_test::a_nested_window_is_modal_to_its_opener(run_windows, {});
+}
 
 TEST(Toolkit, FailuresAreReportedAndTheWindowGoesOn) {
   toolkit_test::failures_are_reported_and_the_window_goes_on(run, kStderr);

@@ -2,6 +2,7 @@
 // classes, styles and texts, places in shape boxes, own flags, typed text and the theme.
 #include <gtest/gtest.h>
 
+#include "conformance.h"
 #include "gbk_text.h"
 #include "modal_script.h"
 #include "native_items.h"
@@ -13,18 +14,11 @@
 namespace uitest {
 namespace {
 
-// Runs the sample window: `created` at its creation, `step` as the person's part, `clicked` when
-// the person clicks "ok" (with the form as the logic sees it then).
+// Runs the sample window: `created` at its creation, `step` as the person's part, `clicked`
+// when the person clicks "ok".
 void run(const std::function<void(ui::Form&)>& created, const ModalScript::Step& step,
          const std::function<void(ui::Form&)>& clicked = {}) {
-  ui::Handlers handlers;
-  handlers.on(ui::Event::created, [&](ui::Form& form, const ui::EventArgs&) { created(form); });
-  handlers.on("ok", ui::Event::clicked, [&](ui::Form& form, const ui::EventArgs&) {
-    if (clicked) clicked(form);
-  });
-  ModalScript script;
-  script.on("样例", step);
-  ui::run_modal(sample_window(), handlers);
+  toolkit_test::run_with_form_hooks<ModalScript>(sample_window(), "样例", created, step, clicked);
 }
 
 DWORD style_of(HWND hwnd) { return static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE)); }

@@ -2,9 +2,10 @@
 # A private three-node MariaDB Galera cluster on 127.0.0.1 for tests: each node has its own
 # folder DIR/nodeN (data, socket mysqld.sock, error.log) and its own ports for SQL, group
 # communication, incremental state transfer (IST) and snapshot state transfer (SST, by rsync).
-# Nothing is installed as a service; the nodes run as the `mysql` user, which owns their folders.
-#   db-cluster.sh start <dir>    initialise once, start the three nodes, wait until the cluster
-#                                has three members and node 1 is ready; prints node 1's socket
+# Nothing is installed as a service; run as root, the nodes run as the `mysql` user, which then
+# owns their folders.
+#   db-cluster.sh start <dir>    initialise once, start the three nodes, wait until each has three
+#                                members and is ready; prints node 1's socket
 #                                (DB_CLUSTER_BASE_PORT=<port>: first of the twelve ports on the
 #                                first start; otherwise a free range is picked and kept)
 #   db-cluster.sh stop <dir>     stop the nodes cleanly, node 1 last (it bootstraps the next start)
@@ -16,6 +17,11 @@ cmd=${1:?usage: db-cluster.sh start|stop|socket|port <dir> [node]}
 dir=$(mkdir -p "${2:?missing cluster folder}" && cd "$2" && pwd)
 nodes=(1 2 3)
 provider=/usr/lib/galera/libgalera_smm.so
+
+# As root the nodes run as `mysql` (the rsync SST needs a user that owns the folders); otherwise
+# as the user running the script, who owns them anyway.
+user_args=()
+[ "$(id -u)" = 0 ] && user_args=(--user=mysql)
 
 install_missing() {
   local packages=(mariadb-server mariadb-client galera-4 rsync iproute2 lsof) missing=() p
@@ -85,7 +91,7 @@ start_node() {  # node, extra arguments...
   d=$(node_dir "$n")
   local members="" m
   for m in "${nodes[@]}"; do members+="${members:+,}127.0.0.1:$(port_of "$m" 1)"; done
-  "$(find_bin mariadbd mysqld)" --no-defaults --user=mysql --datadir="$d/data" \
+  "$(find_bin mariadbd mysqld)" --no-defaults "${user_args[@]}" --datadir="$d/data" \
     --socket="$(sock "$n")" --pid-file="$(pidfile "$n")" --log-error="$d/error.log" \
     --bind-address=127.0.0.1 --port="$(port_of "$n" 0)" \
     --character-set-server=gbk --collation-server=gbk_chinese_ci \
@@ -134,10 +140,16 @@ case "$cmd" in
     install_missing
     load_ports
     for n in "${nodes[@]}"; do mkdir -p "$(node_dir "$n")/data"; done
-    chown -R mysql:mysql "$dir"
+    if [ ${#user_args[@]} -gt 0 ]; then
+      chown -R mysql:mysql "$dir"
+      runuser -u mysql -- test -w "$dir/node1/data" || {
+        echo "db-cluster.sh: the mysql user cannot reach $dir (a parent folder keeps it out)" >&2
+        exit 1
+      }
+    fi
     if [ ! -d "$(node_dir 1)/data/mysql" ]; then
       "$(find_bin mariadb-install-db mysql_install_db)" --no-defaults \
-        --datadir="$(node_dir 1)/data" --user=mysql --auth-root-authentication-method=normal \
+        --datadir="$(node_dir 1)/data" "${user_args[@]}" --auth-root-authentication-method=normal \
         --skip-test-db >"$dir/install.log" 2>&1 || { cat "$dir/install.log" >&2; exit 1; }
     fi
     # Node 1 starts the cluster (it stops last, so its state is the newest); the others join it

@@ -4,20 +4,19 @@
 
 #include <utility>
 
+#include "platform/ui/report.h"
 #include "platform/ui/toolkit.h"
 
 namespace ui {
 
 // The handler with every exception stopped at its edge: a failure the routine did not report
-// itself (memory exhausted, a broken invariant of a library) ends that one command silently and
-// leaves the window usable.
+// itself (memory exhausted, a broken invariant of a library) ends that one command, is reported
+// with the window, the control, the event and the exception's text (platform/ui/report.h), and
+// leaves the window usable; the event's other handlers still run.
 template <class Fn>
 Handler guarded(Fn fn) {
   return [fn = std::move(fn)](Form& form, const EventArgs& args) noexcept {
-    try {
-      fn(form, args);
-    } catch (...) {
-    }
+    run_reported(form.name(), args.control, args.event, [&] { fn(form, args); });
   };
 }
 

@@ -28,116 +28,113 @@
 namespace category_ui {
 
 // Every handler of the window, each guarded.
-const ui::Handlers& 窗口_类别设置_处理();
+ui::Handlers 窗口_类别设置_处理(类别会话& 会话);
 
-void 窗口_类别设置_创建完毕(ui::Form& 窗口);
+void 窗口_类别设置_创建完毕(ui::Form& 窗口, 类别会话& 会话);
 // Empties the deletion lists; the window then closes.
-void 窗口_类别设置_可否被关闭(ui::Form& 窗口);
-void 窗口_类别设置_将被销毁(ui::Form& 窗口);
+void 窗口_类别设置_可否被关闭(ui::Form& 窗口, 类别会话& 会话);
+void 窗口_类别设置_将被销毁(ui::Form& 窗口, 类别会话& 会话);
 // Select mode: returns "类别编号,类别名称" of the double-clicked (selected) category.
-void 树型框_类别_被双击(ui::Form& 窗口);
-void 超级按钮_新建_被单击(ui::Form& 窗口);
-void 超级按钮_修改_被单击(ui::Form& 窗口);
-void 超级按钮_删除_被单击(ui::Form& 窗口);
+void 树型框_类别_被双击(ui::Form& 窗口, 类别会话& 会话);
+void 超级按钮_新建_被单击(ui::Form& 窗口, 类别会话& 会话);
+void 超级按钮_修改_被单击(ui::Form& 窗口, 类别会话& 会话);
+void 超级按钮_删除_被单击(ui::Form& 窗口, 类别会话& 会话);
 
 // Refills the window's tree: -1 from the top level, an item index for that item's children.
-void 子程序_填充类别树(ui::Form& 窗口, int32_t 项目索引);
+void 子程序_填充类别树(ui::Form& 窗口, int32_t 项目索引, 类别会话& 会话);
 
-const ui::Handlers& 窗口_类别设置_处理() {
-  static const ui::Handlers handlers = [] {
-    ui::Handlers h;
-    h.on(ui::Event::created, 处理程序(窗口_类别设置_创建完毕));
-    h.on(ui::Event::close_request, 处理程序(窗口_类别设置_可否被关闭));
-    h.on(ui::Event::destroyed, 处理程序(窗口_类别设置_将被销毁));
-    h.on(kCategoryTree, ui::Event::item_expanding,
-         ui::guarded([](ui::Form& w, const ui::EventArgs& e) { 子程序_填充类别树(w, e.index); }));
-    h.on(kCategoryTree, ui::Event::double_clicked, 处理程序(树型框_类别_被双击));
-    h.on("超级按钮_新建", ui::Event::clicked, 处理程序(超级按钮_新建_被单击));
-    h.on("超级按钮_修改", ui::Event::clicked, 处理程序(超级按钮_修改_被单击));
-    h.on("超级按钮_删除", ui::Event::clicked, 处理程序(超级按钮_删除_被单击));
-    return h;
-  }();
-  return handlers;
+ui::Handlers 窗口_类别设置_处理(类别会话& 会话) {
+  ui::Handlers h;
+  h.on(ui::Event::created, 处理程序(窗口_类别设置_创建完毕, 会话));
+  h.on(ui::Event::close_request, 处理程序(窗口_类别设置_可否被关闭, 会话));
+  h.on(ui::Event::destroyed, 处理程序(窗口_类别设置_将被销毁, 会话));
+  h.on(kCategoryTree, ui::Event::item_expanding,
+       ui::guarded(
+           [&会话](ui::Form& w, const ui::EventArgs& e) { 子程序_填充类别树(w, e.index, 会话); }));
+  h.on(kCategoryTree, ui::Event::double_clicked, 处理程序(树型框_类别_被双击, 会话));
+  h.on("超级按钮_新建", ui::Event::clicked, 处理程序(超级按钮_新建_被单击, 会话));
+  h.on("超级按钮_修改", ui::Event::clicked, 处理程序(超级按钮_修改_被单击, 会话));
+  h.on("超级按钮_删除", ui::Event::clicked, 处理程序(超级按钮_删除_被单击, 会话));
+  return h;
 }
 
-void 子程序_填充类别树(ui::Form& 窗口, int32_t 项目索引) {
-  category::外部接口_读类别到树(当前连接(), 窗口.handle(kCategoryTree), 当前分类项(), 项目索引, "",
-                                0);
+void 子程序_填充类别树(ui::Form& 窗口, int32_t 项目索引, 类别会话& 会话) {
+  category::外部接口_读类别到树(会话.参数.参数_句柄, 窗口.handle(kCategoryTree),
+                                会话.参数.参数_分类项, 项目索引, "", 0);
 }
 
-void 窗口_类别设置_创建完毕(ui::Form& 窗口) {
-  报告("001_043_2003_001");
+void 窗口_类别设置_创建完毕(ui::Form& 窗口, 类别会话& 会话) {
+  报告("001_043_2003_001", 会话);
   // The handle 外部接口_返回句柄 gives while this window is open; the caller's comes back at its
   // end (a nested window closing leaves the outer one's button reachable).
   auto& module = module_state::状态();
-  设置状态().上层删除按钮句柄 = module.全局_删除按钮句柄;
+  会话.上层删除按钮句柄 = module.全局_删除按钮句柄;
   module.全局_删除按钮句柄 = 窗口.handle("超级按钮_删除");
   窗口.set_image_list(kCategoryTree, host::外部接口_界面色_取树型框小图片图片组());
-  子程序_填充类别树(窗口, -1);
-  窗口.set_caption(参数().参数_窗口标题);
-  窗口.set_text("标签1", 参数().参数_标签标题);
+  子程序_填充类别树(窗口, -1, 会话);
+  窗口.set_caption(会话.参数.参数_窗口标题);
+  窗口.set_text("标签1", 会话.参数.参数_标签标题);
   窗口.focus(kCategoryTree);
   子程序_界面色_类别设置(窗口);
 }
 
-void 窗口_类别设置_可否被关闭(ui::Form&) {
-  报告("001_043_2003_010");
-  删除状态().全局_类别编号列表.clear();
-  删除状态().全局_关联记录列表.clear();
+void 窗口_类别设置_可否被关闭(ui::Form&, 类别会话& 会话) {
+  报告("001_043_2003_010", 会话);
+  会话.删除类别.全局_类别编号列表.clear();
+  会话.删除类别.全局_关联记录列表.clear();
 }
 
-void 窗口_类别设置_将被销毁(ui::Form&) {
-  设置状态().全局_权限文本.clear();
-  module_state::状态().全局_删除按钮句柄 = 设置状态().上层删除按钮句柄;
+void 窗口_类别设置_将被销毁(ui::Form&, 类别会话& 会话) {
+  会话.全局_权限文本.clear();
+  module_state::状态().全局_删除按钮句柄 = 会话.上层删除按钮句柄;
 }
 
 namespace {
 
-bool 有权限(const char* code) {
-  if (host::外部接口_是否有某权限(设置状态().全局_权限文本, code)) return true;
-  host::外部接口_信息框(当前连接(), "001_005_00008", "");
+bool 有权限(const char* code, 类别会话& 会话) {
+  if (host::外部接口_是否有某权限(会话.全局_权限文本, code)) return true;
+  host::外部接口_信息框(会话.参数.参数_句柄, "001_005_00008", "");
   return false;
 }
 
 // Opens the edit dialog for the selected item in the given mode, then refills the tree.
-void 编辑选中项(ui::Form& 窗口, int32_t mode) {
+void 编辑选中项(ui::Form& 窗口, int32_t mode, 类别会话& 会话) {
   const int32_t tree = 窗口.handle(kCategoryTree);
   HTREEITEM item = category::selected_item(tree);
   if (item == nullptr) {
-    host::外部接口_信息框(当前连接(), "001_043_00025", "");
+    host::外部接口_信息框(会话.参数.参数_句柄, "001_043_00025", "");
     return;
   }
-  auto& state = 设置状态();
+  auto& state = 会话;
   (mode == 1 ? state.全局_父类别id : state.全局_类别id) = category::item_value(tree, item);
   state.全局_编辑方式 = mode;
-  ui::run_modal(窗口_类别编辑(), 窗口_类别编辑_处理());
-  子程序_填充类别树(窗口, -1);
+  ui::run_modal(窗口_类别编辑(), 窗口_类别编辑_处理(会话));
+  子程序_填充类别树(窗口, -1, 会话);
 }
 
 }  // namespace
 
-void 树型框_类别_被双击(ui::Form& 窗口) {
-  报告("001_043_2003_009");
+void 树型框_类别_被双击(ui::Form& 窗口, 类别会话& 会话) {
+  报告("001_043_2003_009", 会话);
   const int32_t tree = 窗口.handle(kCategoryTree);
   HTREEITEM item = category::selected_item(tree);
   // Top-level categories are no picks, and neither is an empty selection.
-  if (!设置状态().选择模式 || item == nullptr || category::parent_item(tree, item) == nullptr)
-    return;
-  设置状态().全局_选择结果.clear();
+  if (!会话.选择模式 || item == nullptr || category::parent_item(tree, item) == nullptr) return;
+  会话.全局_选择结果.clear();
   const int32_t id = category::item_value(tree, item);
   if (id <= 0) return;
-  if (!category::子程序_类别是否存在(当前连接(), 当前员工(), id)) {
+  if (!category::子程序_类别是否存在(会话.参数.参数_句柄, 会话.参数.参数_员工编号, id)) {
     platform::message_box("该记录已被其它人员删除", "", MB_ICONERROR);
     return;
   }
-  const int32_t connection = 当前连接();
+  const int32_t connection = 会话.参数.参数_句柄;
   db::Sql sql(connection);
   sql.lit("select `类别编号`,`id` ,`类别名称` from personmanage_sort where `id`='")
       .num(id)
       .lit("'and `分类项`='")
-      .q(当前分类项())
+      .q(会话.参数.参数_分类项)
       .lit("' order by `id`");
-  db::log_statement(connection, 当前员工(), "personmanage_sort", sql.str());
+  db::log_statement(connection, 会话.参数.参数_员工编号, "personmanage_sort", sql.str());
   db::QueryResult found = db::query(connection, sql.str());
   if (found.outcome == db::Outcome::failed) {
     platform::message_box(db::client_error(connection).c_str(), "", MB_OK);
@@ -147,33 +144,33 @@ void 树型框_类别_被双击(ui::Form& 窗口) {
     platform::message_box("查询失败", "", MB_ICONERROR);
     return;
   }
-  设置状态().全局_选择结果 = found.rows.text("类别编号") + "," + found.rows.text("类别名称");
+  会话.全局_选择结果 = found.rows.text("类别编号") + "," + found.rows.text("类别名称");
   窗口.close();
 }
 
-void 超级按钮_新建_被单击(ui::Form& 窗口) {
-  报告("001_043_2003_003");
-  if (有权限("50")) 编辑选中项(窗口, 1);
+void 超级按钮_新建_被单击(ui::Form& 窗口, 类别会话& 会话) {
+  报告("001_043_2003_003", 会话);
+  if (有权限("50", 会话)) 编辑选中项(窗口, 1, 会话);
 }
 
-void 超级按钮_修改_被单击(ui::Form& 窗口) {
-  报告("001_043_2003_004");
-  if (有权限("51")) 编辑选中项(窗口, 2);
+void 超级按钮_修改_被单击(ui::Form& 窗口, 类别会话& 会话) {
+  报告("001_043_2003_004", 会话);
+  if (有权限("51", 会话)) 编辑选中项(窗口, 2, 会话);
 }
 
-void 超级按钮_删除_被单击(ui::Form& 窗口) {
-  报告("001_043_2003_006");
-  if (!有权限("52")) return;
+void 超级按钮_删除_被单击(ui::Form& 窗口, 类别会话& 会话) {
+  报告("001_043_2003_006", 会话);
+  if (!有权限("52", 会话)) return;
   const int32_t tree = 窗口.handle(kCategoryTree);
   HTREEITEM item = category::selected_item(tree);
   // Top-level categories are not deleted here.
   if (item == nullptr || category::parent_item(tree, item) == nullptr) {
-    host::外部接口_信息框(当前连接(), "001_043_00035", "");
+    host::外部接口_信息框(会话.参数.参数_句柄, "001_043_00035", "");
     窗口.focus(kCategoryTree);
     return;
   }
   子程序_删除类别(category::item_value(tree, item), tree);
-  子程序_填充类别树(窗口, -1);
+  子程序_填充类别树(窗口, -1, 会话);
 }
 
 std::string 外部接口_类别设置(const 类别设置参数& 参数_) {
@@ -199,8 +196,9 @@ std::string 外部接口_类别设置(const 类别设置参数& 参数_) {
   session.全局_权限文本 =
       host::外部接口_取权限(参数_.参数_句柄, 参数_.参数_员工编号, 参数_.参数_菜单编号);
   {
+    // The deletion and the windows' themes reach the session through its scope.
     const 会话范围 scope(session);
-    ui::run_modal(窗口_类别设置(), 窗口_类别设置_处理());
+    ui::run_modal(窗口_类别设置(), 窗口_类别设置_处理(session));
   }
   return session.全局_选择结果;
 }

@@ -1,7 +1,8 @@
 // The session of one 窗口_类别设置 call and the dialogs it opens, and the trace report of their
-// routines. Each call of 外部接口_类别设置 builds its own session on its stack; while its window
-// runs, the windows' handlers reach it here. A nested call (a handler opening the window again,
-// or another module window) brings its own session and leaves this one as it was.
+// routines. Each call of 外部接口_类别设置 builds its own session on its stack; the settings
+// window's and the edit dialog's handlers capture it, and 窗口_删除确认 and the windows' themes
+// reach it through 会话() while the window runs. A nested call (a handler opening the window
+// again, or another module window) brings its own session and leaves this one as it was.
 #pragma once
 
 #include <cstdint>
@@ -65,6 +66,17 @@ inline const std::string& 当前分类项() { return 会话().参数.参数_分�
 // A window routine that takes only the window as a guarded handler of the windows' tables.
 inline ui::Handler 处理程序(void (*routine)(ui::Form&)) {
   return ui::guarded([routine](ui::Form& 窗口, const ui::EventArgs&) { routine(窗口); });
+}
+
+// The same for a routine that takes the call's session, which the handler captures.
+inline ui::Handler 处理程序(void (*routine)(ui::Form&, 类别会话&), 类别会话& 会话) {
+  return ui::guarded(
+      [routine, &会话](ui::Form& 窗口, const ui::EventArgs&) { routine(窗口, 会话); });
+}
+
+// The trace report each routine of the windows starts with, for the session's employee.
+inline void 报告(const char* location, const 类别会话& 会话) {
+  host::trace(location, 会话.参数.参数_员工编号);
 }
 
 // The trace report each routine of the windows starts with.

@@ -26,13 +26,14 @@ namespace category_ui {
 
 // Prefix + (largest numeric tail of any 类别编号 of the current classification + 1); empty
 // when the statement fails or the largest tail is 0 or none (trace "001_043_2004_003").
-std::string 子程序_生成类别编号();
+std::string 子程序_生成类别编号(类别会话& 会话);
 
 // True when any row of the classification shows this visible number, and when the test fails.
-bool 子程序_修改编号是否重复(const std::string& 分类项, const std::string& 修改编号);
+bool 子程序_修改编号是否重复(const std::string& 分类项, const std::string& 修改编号,
+                             类别会话& 会话);
 
 // The same test against rows other than id, for the text of 编辑框_修改编号.
-bool 子程序_修改编号是否被占用(int32_t id, const std::string& 修改编号);
+bool 子程序_修改编号是否被占用(int32_t id, const std::string& 修改编号, 类别会话& 会话);
 
 void 图标列表_加入(int32_t list, int32_t 图片数);
 // Focuses and selects the row, making it the current row.
@@ -94,15 +95,15 @@ std::string 图标列表_行标题(int32_t list, int32_t row) {
 namespace {
 
 // Add mode: the parent row into 全局_类别记录; false when it cannot be read.
-bool 读父类别(ui::Form& 窗口) {
-  const int32_t connection = 当前连接();
+bool 读父类别(ui::Form& 窗口, 类别会话& 会话) {
+  const int32_t connection = 会话.参数.参数_句柄;
   db::Sql sql(connection);
   sql.lit("select `类别名称`,`修改编号`,`类别编号` from personmanage_sort where `id`='")
-      .num(设置状态().全局_父类别id)
+      .num(会话.全局_父类别id)
       .lit("'");
   db::QueryResult parent = db::query(connection, sql.str());
   if (!parent.has_rows()) return false;
-  auto& record = 设置状态().全局_类别记录;
+  auto& record = 会话.全局_类别记录;
   record = {};
   record.类别名称 = parent.rows.text("类别名称");
   record.修改编号 = parent.rows.text("修改编号");
@@ -116,13 +117,13 @@ bool 读父类别(ui::Form& 窗口) {
 }
 
 // Modify mode: the row into 全局_类别记录 and the fields; false when it cannot be read.
-bool 读类别(ui::Form& 窗口) {
-  const int32_t connection = 当前连接();
+bool 读类别(ui::Form& 窗口, 类别会话& 会话) {
+  const int32_t connection = 会话.参数.参数_句柄;
   db::Sql sql(connection);
-  sql.lit("select * from personmanage_sort where `id`='").num(设置状态().全局_类别id).lit("'");
+  sql.lit("select * from personmanage_sort where `id`='").num(会话.全局_类别id).lit("'");
   db::QueryResult row = db::query(connection, sql.str());
   if (!row.has_rows()) return false;
-  auto& record = 设置状态().全局_类别记录;
+  auto& record = 会话.全局_类别记录;
   record = {};
   record.类别名称 = row.rows.text("类别名称");
   record.类别备注 = row.rows.text("类别备注");
@@ -143,27 +144,25 @@ bool 读类别(ui::Form& 窗口) {
 
 }  // namespace
 
-const ui::Handlers& 窗口_类别编辑_处理() {
-  static const ui::Handlers handlers = [] {
-    ui::Handlers h;
-    h.on(ui::Event::created, 处理程序(窗口_类别编辑_创建完毕));
-    h.on("超级按钮_选择", ui::Event::clicked, 处理程序(超级按钮_选择_被单击));
-    h.on(kIconList, ui::Event::row_picked,
-         ui::guarded([](ui::Form& w, const ui::EventArgs& e) { 超级列表框1_被选择(w, e.index); }));
-    h.on(kIconList, ui::Event::focus_lost, 处理程序(超级列表框1_失去焦点));
-    h.on("超级按钮_取消", ui::Event::clicked, 处理程序(超级按钮_取消_被单击));
-    h.on("超级按钮_确定", ui::Event::clicked, 处理程序(超级按钮_确定_被单击));
-    return h;
-  }();
-  return handlers;
+ui::Handlers 窗口_类别编辑_处理(类别会话& 会话) {
+  ui::Handlers h;
+  h.on(ui::Event::created, 处理程序(窗口_类别编辑_创建完毕, 会话));
+  h.on("超级按钮_选择", ui::Event::clicked, 处理程序(超级按钮_选择_被单击, 会话));
+  h.on(kIconList, ui::Event::row_picked, ui::guarded([&会话](ui::Form& w, const ui::EventArgs& e) {
+         超级列表框1_被选择(w, e.index, 会话);
+       }));
+  h.on(kIconList, ui::Event::focus_lost, 处理程序(超级列表框1_失去焦点, 会话));
+  h.on("超级按钮_取消", ui::Event::clicked, 处理程序(超级按钮_取消_被单击, 会话));
+  h.on("超级按钮_确定", ui::Event::clicked, 处理程序(超级按钮_确定_被单击, 会话));
+  return h;
 }
 
-void 窗口_类别编辑_创建完毕(ui::Form& 窗口) {
-  报告("001_043_2004_001");
-  const int32_t mode = 设置状态().全局_编辑方式;
-  const bool loaded = mode == 1 ? 读父类别(窗口) : mode == 2 && 读类别(窗口);
+void 窗口_类别编辑_创建完毕(ui::Form& 窗口, 类别会话& 会话) {
+  报告("001_043_2004_001", 会话);
+  const int32_t mode = 会话.全局_编辑方式;
+  const bool loaded = mode == 1 ? 读父类别(窗口, 会话) : mode == 2 && 读类别(窗口, 会话);
   if (!loaded) {
-    host::外部接口_信息框(当前连接(), "001_043_00026", "");
+    host::外部接口_信息框(会话.参数.参数_句柄, "001_043_00026", "");
     窗口.close();
     return;
   }
@@ -175,15 +174,15 @@ void 窗口_类别编辑_创建完毕(ui::Form& 窗口) {
   图标列表_加入(窗口.handle(kIconList), host::载入图片组(group).图片数);
 }
 
-void 超级按钮_选择_被单击(ui::Form& 窗口) {
-  报告("001_043_2004_007");
+void 超级按钮_选择_被单击(ui::Form& 窗口, 类别会话& 会话) {
+  报告("001_043_2004_007", 会话);
   窗口.set_visible(kIconList, true);
   窗口.focus(kIconList);
   图标列表_置当前行(窗口.handle(kIconList), 0);
 }
 
-void 超级列表框1_被选择(ui::Form& 窗口, int32_t 行) {
-  报告("001_043_2004_008");
+void 超级列表框1_被选择(ui::Form& 窗口, int32_t 行, 类别会话& 会话) {
+  报告("001_043_2004_008", 会话);
   const int32_t list = 窗口.handle(kIconList);
   const int32_t row = 行 >= 0 ? 行 : 图标列表_当前行(list);
   if (row < 0) return;
@@ -193,34 +192,35 @@ void 超级列表框1_被选择(ui::Form& 窗口, int32_t 行) {
   窗口.focus("编辑框_备注");
 }
 
-void 超级列表框1_失去焦点(ui::Form& 窗口) {
+void 超级列表框1_失去焦点(ui::Form& 窗口, 类别会话&) {
   if (窗口.visible(kIconList)) 窗口.set_visible(kIconList, false);
 }
 
-void 超级按钮_取消_被单击(ui::Form& 窗口) {
-  报告("001_043_2004_005");
+void 超级按钮_取消_被单击(ui::Form& 窗口, 类别会话& 会话) {
+  报告("001_043_2004_005", 会话);
   窗口.close();
 }
 
-std::string 子程序_生成类别编号() {
-  报告("001_043_2004_003");
-  const int32_t connection = 当前连接();
+std::string 子程序_生成类别编号(类别会话& 会话) {
+  报告("001_043_2004_003", 会话);
+  const int32_t connection = 会话.参数.参数_句柄;
   db::Sql sql(connection);
   sql.lit(
          " select max( cast( SUBSTRING_INDEX(`类别编号`, '_', -1) as signed)) as '最大值' from "
          "`personmanage_sort` where `分类项`='")
-      .q(当前分类项())
+      .q(会话.参数.参数_分类项)
       .lit("'");
-  db::log_statement(connection, 当前员工(), "personmanage_sort", sql.str());
+  db::log_statement(connection, 会话.参数.参数_员工编号, "personmanage_sort", sql.str());
   db::QueryResult result = db::query(connection, sql.str());
   if (!result.has_rows()) return {};
   const int32_t largest = result.rows.integer(0);
   if (largest == 0) return {};
-  return 参数().参数_类别编号 + std::to_string(static_cast<int64_t>(largest) + 1);
+  return 会话.参数.参数_类别编号 + std::to_string(static_cast<int64_t>(largest) + 1);
 }
 
-bool 子程序_修改编号是否重复(const std::string& 分类项, const std::string& 修改编号) {
-  const int32_t connection = 当前连接();
+bool 子程序_修改编号是否重复(const std::string& 分类项, const std::string& 修改编号,
+                             类别会话& 会话) {
+  const int32_t connection = 会话.参数.参数_句柄;
   db::Sql sql(connection);
   sql.lit("select * from personmanage_sort where `分类项`='")
       .q(分类项)
@@ -230,11 +230,11 @@ bool 子程序_修改编号是否重复(const std::string& 分类项, const std:
   return db::子程序_有记录(connection, sql.str());
 }
 
-bool 子程序_修改编号是否被占用(int32_t id, const std::string& 修改编号) {
-  const int32_t connection = 当前连接();
+bool 子程序_修改编号是否被占用(int32_t id, const std::string& 修改编号, 类别会话& 会话) {
+  const int32_t connection = 会话.参数.参数_句柄;
   db::Sql sql(connection);
   sql.lit("select * from personmanage_sort where `分类项`='")
-      .q(当前分类项())
+      .q(会话.参数.参数_分类项)
       .lit("' and  `修改编号`='")
       .q(修改编号)
       .lit("' and `id`<>")
@@ -252,20 +252,20 @@ struct 输入 {
 };
 
 // Back to the visible number, caret after its last character, for the user to change it.
-void 回到修改编号(ui::Form& 窗口) {
+void 回到修改编号(ui::Form& 窗口, 类别会话&) {
   窗口.set_selection_start("编辑框_修改编号",
                            static_cast<int32_t>(窗口.text("编辑框_修改编号").size()));
   窗口.focus("编辑框_修改编号");
 }
 
-void 添加(ui::Form& 窗口, const 输入& in) {
-  const int32_t connection = 当前连接();
-  if (子程序_修改编号是否重复(当前分类项(), in.修改编号)) {
-    回到修改编号(窗口);
+void 添加(ui::Form& 窗口, const 输入& in, 类别会话& 会话) {
+  const int32_t connection = 会话.参数.参数_句柄;
+  if (子程序_修改编号是否重复(会话.参数.参数_分类项, in.修改编号, 会话)) {
+    回到修改编号(窗口, 会话);
     host::外部接口_信息框(connection, "001_043_00029", "");
     return;
   }
-  const std::string number = 子程序_生成类别编号();
+  const std::string number = 子程序_生成类别编号(会话);
   if (number.empty()) {
     host::外部接口_信息框(connection, "001_043_00026", "");
     return;
@@ -279,11 +279,11 @@ void 添加(ui::Form& 窗口, const 输入& in) {
       .lit("','")
       .q(in.名称)
       .lit("','")
-      .q(设置状态().全局_类别记录.类别编号)
+      .q(会话.全局_类别记录.类别编号)
       .lit("','")
       .q(in.备注)
       .lit("','")
-      .q(当前分类项())
+      .q(会话.参数.参数_分类项)
       .lit("','")
       .q(in.图标)
       .lit("','")
@@ -301,15 +301,15 @@ void 添加(ui::Form& 窗口, const 输入& in) {
   窗口.focus("编辑框_修改编号");
 }
 
-void 修改(ui::Form& 窗口, const 输入& in) {
-  const int32_t connection = 当前连接();
-  const int32_t id = 设置状态().全局_类别id;
-  if (!category::子程序_类别是否存在(当前连接(), 当前员工(), id)) {
+void 修改(ui::Form& 窗口, const 输入& in, 类别会话& 会话) {
+  const int32_t connection = 会话.参数.参数_句柄;
+  const int32_t id = 会话.全局_类别id;
+  if (!category::子程序_类别是否存在(会话.参数.参数_句柄, 会话.参数.参数_员工编号, id)) {
     host::外部接口_信息框(connection, "001_043_00034", "");
     return;
   }
-  if (子程序_修改编号是否被占用(id, in.修改编号)) {
-    回到修改编号(窗口);
+  if (子程序_修改编号是否被占用(id, in.修改编号, 会话)) {
+    回到修改编号(窗口, 会话);
     host::外部接口_信息框(connection, "001_043_00029", "");
     return;
   }
@@ -333,24 +333,24 @@ void 修改(ui::Form& 窗口, const 输入& in) {
 
 }  // namespace
 
-void 超级按钮_确定_被单击(ui::Form& 窗口) {
-  报告("001_043_2004_004");
+void 超级按钮_确定_被单击(ui::Form& 窗口, 类别会话& 会话) {
+  报告("001_043_2004_004", 会话);
   输入 in{窗口.text("编辑框_修改编号"), 窗口.text("编辑框_名称"), 窗口.text("编辑框_备注"),
           窗口.text("编辑框_图标")};
   if (in.修改编号.empty()) {
-    host::外部接口_信息框(当前连接(), "001_043_00027", "");
+    host::外部接口_信息框(会话.参数.参数_句柄, "001_043_00027", "");
     return;
   }
   if (in.名称.empty()) {
-    host::外部接口_信息框(当前连接(), "001_043_00028", "");
+    host::外部接口_信息框(会话.参数.参数_句柄, "001_043_00028", "");
     return;
   }
   if (in.图标.empty())
     in.图标.push_back('0');  // (an assignment trips a false -Wrestrict of GCC 12)
-  if (设置状态().全局_编辑方式 == 1) {
-    添加(窗口, in);
+  if (会话.全局_编辑方式 == 1) {
+    添加(窗口, in, 会话);
   } else {
-    修改(窗口, in);
+    修改(窗口, in, 会话);
   }
 }
 

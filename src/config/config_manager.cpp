@@ -42,14 +42,14 @@ inline constexpr const char* kConfigClassification = "pz_pzx";
 
 // Makes sure the classification "pz_pzx" has a row, creating its first category when it has
 // none. False, after telling the user ("001_043_00009"), when it can be neither read nor made.
-bool 子程序_补建配置类别();
+bool 子程序_补建配置类别(配置会话& 会话);
 
 // The window's creation: the first category, theme, pager, tree and the first selection.
-void 子程序_配置项管理创建(ui::Form& 窗口);
+void 子程序_配置项管理创建(ui::Form& 窗口, 配置会话& 会话);
 
 // Fills the list from page 1 with the items of the selected category and all its
 // sub-categories.
-void 子程序_读配置项列表(ui::Form& 窗口);
+void 子程序_读配置项列表(ui::Form& 窗口, 配置会话& 会话);
 
 // The list statement: all pz rows filed under one of the numbers, tested in their order; none
 // when there is no number.
@@ -62,24 +62,24 @@ struct 选择记忆 {
 };
 
 // Runs the toolbar command with that caption; an unknown caption does nothing.
-void 子程序_工具条命令(ui::Form& 窗口, const std::string& 标题);
+void 子程序_工具条命令(ui::Form& 窗口, const std::string& 标题, 配置会话& 会话);
 
 // Refills the tree, selects the remembered item, reloads the list and makes the remembered row
 // current again.
-void 子程序_刷新(ui::Form& 窗口, const 选择记忆& 记忆);
+void 子程序_刷新(ui::Form& 窗口, const 选择记忆& 记忆, 配置会话& 会话);
 
 // The commands, one routine each; each returns whether the refresh follows.
-bool 子程序_添加配置项(ui::Form& 窗口);
-bool 子程序_修改配置项(ui::Form& 窗口);
-bool 子程序_删除配置项命令(ui::Form& 窗口);
-bool 子程序_类别设置命令(ui::Form& 窗口);
-bool 子程序_筛选(ui::Form& 窗口);
+bool 子程序_添加配置项(ui::Form& 窗口, 配置会话& 会话);
+bool 子程序_修改配置项(ui::Form& 窗口, 配置会话& 会话);
+bool 子程序_删除配置项命令(ui::Form& 窗口, 配置会话& 会话);
+bool 子程序_类别设置命令(ui::Form& 窗口, 配置会话& 会话);
+bool 子程序_筛选(ui::Form& 窗口, 配置会话& 会话);
 
 // Deletes the selected rows in one transaction on "pz".
-void 子程序_删除配置项(ui::Form& 窗口);
+void 子程序_删除配置项(ui::Form& 窗口, 配置会话& 会话);
 
 // The window's handlers by control and event.
-ui::Handlers 子程序_配置项管理处理();
+ui::Handlers 子程序_配置项管理处理(配置会话& 会话);
 
 namespace {
 
@@ -93,8 +93,8 @@ void apply_theme(ui::Form& window) {
 
 }  // namespace
 
-void 子程序_配置项管理创建(ui::Form& 窗口) {
-  if (!子程序_补建配置类别()) {
+void 子程序_配置项管理创建(ui::Form& 窗口, 配置会话& 会话) {
+  if (!子程序_补建配置类别(会话)) {
     窗口.close();
     return;
   }
@@ -103,11 +103,11 @@ void 子程序_配置项管理创建(ui::Form& 窗口) {
   ui::Rect bar = 窗口.rect("工具条_管理");
   窗口.move("工具条_管理", {8, 0, 窗口.client_width(), bar.height});
 
-  pager::绑定分页栏(会话().分页.新建(), 窗口, kList);
+  pager::绑定分页栏(会话.分页.新建(), 窗口, kList);
 
   const int32_t tree = 窗口.handle(kTree);
   窗口.set_image_list(kTree, host::外部接口_界面色_取树型框小图片图片组());
-  category::外部接口_读类别到树(会话().全局_Mysql句柄, tree, kConfigClassification, -1, "", 0);
+  category::外部接口_读类别到树(会话.全局_Mysql句柄, tree, kConfigClassification, -1, "", 0);
   category::expand_item(tree, category::item_at(tree, 0));
   // Selecting the item raises the selection change, which loads the list.
   if (HTREEITEM first = category::item_at(tree, 0)) category::select_item(tree, first);
@@ -124,9 +124,8 @@ std::string 子程序_配置项列表语句(int32_t 连接, const std::vector<st
   return sql.str();
 }
 
-void 子程序_读配置项列表(ui::Form& 窗口) {
-  const 配置会话& state = 会话();
-  const int32_t c = state.全局_Mysql句柄;
+void 子程序_读配置项列表(ui::Form& 窗口, 配置会话& 会话) {
+  const int32_t c = 会话.全局_Mysql句柄;
   const int32_t K =
       category::item_value(窗口.handle(kTree), category::selected_item(窗口.handle(kTree)));
 
@@ -150,42 +149,40 @@ void 子程序_读配置项列表(ui::Form& 窗口) {
       category::外部接口_取类别编号(c, "personmanage_sort", number, kConfigClassification);
   const std::string statement =
       子程序_配置项列表语句(c, texts::拆分(branch, ',', texts::空项::略去));
-  if (pager::类_分页* p = 会话().分页.get()) {
-    p->方法_查询(c, state.全局_配置方案编号, statement, 1, state.全局_员工编号);
+  if (pager::类_分页* p = 会话.分页.get()) {
+    p->方法_查询(c, 会话.全局_配置方案编号, statement, 1, 会话.全局_员工编号);
   }
 }
 
-bool 子程序_筛选(ui::Form&) {
-  配置会话& state = 会话();
-  const int32_t c = state.全局_Mysql句柄;
+bool 子程序_筛选(ui::Form&, 配置会话& 会话) {
+  const int32_t c = 会话.全局_Mysql句柄;
   const std::string filter =
-      host::外部接口_筛选(c, "012_008", state.全局_员工编号, "select * from pz");
+      host::外部接口_筛选(c, "012_008", 会话.全局_员工编号, "select * from pz");
   // The user may have switched layouts inside the filter window.
-  const std::string scheme = host::外部接口_取默认方案编号(c, "012_008", state.全局_员工编号);
-  if (!scheme.empty()) state.全局_配置方案编号 = scheme;
+  const std::string scheme = host::外部接口_取默认方案编号(c, "012_008", 会话.全局_员工编号);
+  if (!scheme.empty()) 会话.全局_配置方案编号 = scheme;
   if (filter.empty()) return true;  // cancelled: the views are reloaded
   // The chooser library takes the filter's result in the place of the scheme number.
-  if (pager::类_分页* p = 会话().分页.get()) {
-    p->方法_查询(c, filter, "select * from pz", 1, state.全局_员工编号);
+  if (pager::类_分页* p = 会话.分页.get()) {
+    p->方法_查询(c, filter, "select * from pz", 1, 会话.全局_员工编号);
   }
   return false;
 }
 
-bool 子程序_类别设置命令(ui::Form&) {
-  category_ui::外部接口_类别设置(子程序_配置类别参数(false));
+bool 子程序_类别设置命令(ui::Form&, 配置会话& 会话) {
+  category_ui::外部接口_类别设置(子程序_配置类别参数(false, 会话));
   // Tree and list keep what they show until the next command or selection.
   return false;
 }
 
-bool 子程序_添加配置项(ui::Form&) {
-  会话().全局_配置编辑方式 = 1;
-  子程序_显示配置项编辑();
+bool 子程序_添加配置项(ui::Form&, 配置会话& 会话) {
+  会话.全局_配置编辑方式 = 1;
+  子程序_显示配置项编辑(会话);
   return true;
 }
 
-bool 子程序_修改配置项(ui::Form& 窗口) {
-  配置会话& state = 会话();
-  const int32_t c = state.全局_Mysql句柄;
+bool 子程序_修改配置项(ui::Form& 窗口, 配置会话& 会话) {
+  const int32_t c = 会话.全局_Mysql句柄;
   const int32_t list = 窗口.handle(kList);
   const int32_t row = 子程序_取现行选中项(list);
   if (row < 0) {
@@ -193,7 +190,7 @@ bool 子程序_修改配置项(ui::Form& 窗口) {
     return false;
   }
   const int32_t V = 子程序_取行数值(list, row);
-  state.全局_配置项id = V;
+  会话.全局_配置项id = V;
   if (V == 0) {
     host::外部接口_信息框(c, "001_043_00012", "");
     return false;
@@ -209,26 +206,26 @@ bool 子程序_修改配置项(ui::Form& 窗口) {
     if (r.has_rows()) editor = r.rows.text("最后修改人员");
   }
   // Someone else changed the item last: the user decides whether to edit over that change.
-  if (ran && editor != state.全局_员工编号 &&
+  if (ran && editor != 会话.全局_员工编号 &&
       host::外部接口_信息框(c, "001_043_00046", "") == host::kAnswerNo) {
     return false;
   }
 
-  state.全局_配置编辑方式 = 2;
-  子程序_显示配置项编辑();
+  会话.全局_配置编辑方式 = 2;
+  子程序_显示配置项编辑(会话);
   return true;
 }
 
 namespace {
 
-using Command = bool (*)(ui::Form&);
+using Command = bool (*)(ui::Form&, 配置会话&);
 
 struct Entry {
   std::string_view caption;
   Command run;
 };
 
-bool exit_window(ui::Form& window) {
+bool exit_window(ui::Form& window, 配置会话&) {
   window.close();
   return false;
 }
@@ -244,22 +241,22 @@ constexpr Entry kCommands[] = {
 
 }  // namespace
 
-void 子程序_工具条命令(ui::Form& 窗口, const std::string& 标题) {
+void 子程序_工具条命令(ui::Form& 窗口, const std::string& 标题, 配置会话& 会话) {
   const 选择记忆 memory{
       category::index_of(窗口.handle(kTree), category::selected_item(窗口.handle(kTree))),
       子程序_取现行选中项(窗口.handle(kList))};
   for (const Entry& e : kCommands) {
     if (e.caption != 标题) continue;
-    if (e.run(窗口)) 子程序_刷新(窗口, memory);
+    if (e.run(窗口, 会话)) 子程序_刷新(窗口, memory, 会话);
     return;
   }
 }
 
-void 子程序_刷新(ui::Form& 窗口, const 选择记忆& 记忆) {
+void 子程序_刷新(ui::Form& 窗口, const 选择记忆& 记忆, 配置会话& 会话) {
   const int32_t tree = 窗口.handle(kTree);
-  category::外部接口_读类别到树(会话().全局_Mysql句柄, tree, kConfigClassification, -1, "", 0);
+  category::外部接口_读类别到树(会话.全局_Mysql句柄, tree, kConfigClassification, -1, "", 0);
   if (HTREEITEM item = category::item_at(tree, 记忆.树项)) category::select_item(tree, item);
-  子程序_读配置项列表(窗口);
+  子程序_读配置项列表(窗口, 会话);
   窗口.focus(kList);
   子程序_置现行选中项(窗口.handle(kList), 记忆.列表行);
 }
@@ -293,31 +290,31 @@ void lay_out(ui::Form& window) {
 
 }  // namespace
 
-ui::Handlers 子程序_配置项管理处理() {
+ui::Handlers 子程序_配置项管理处理(配置会话& 会话) {
   ui::Handlers h;
   h.on(ui::Event::created,
-       ui::guarded([](ui::Form& w, const ui::EventArgs&) { 子程序_配置项管理创建(w); }));
+       ui::guarded([&会话](ui::Form& w, const ui::EventArgs&) { 子程序_配置项管理创建(w, 会话); }));
   h.on(ui::Event::resized, ui::guarded([](ui::Form& w, const ui::EventArgs&) { lay_out(w); }));
   h.on(kTree, ui::Event::selection_changed,
-       ui::guarded([](ui::Form& w, const ui::EventArgs&) { 子程序_读配置项列表(w); }));
-  h.on(kTree, ui::Event::item_expanding, ui::guarded([](ui::Form& w, const ui::EventArgs& e) {
-         category::外部接口_读类别到树(会话().全局_Mysql句柄, w.handle(kTree),
-                                       kConfigClassification, e.index, "", 0);
+       ui::guarded([&会话](ui::Form& w, const ui::EventArgs&) { 子程序_读配置项列表(w, 会话); }));
+  h.on(kTree, ui::Event::item_expanding, ui::guarded([&会话](ui::Form& w, const ui::EventArgs& e) {
+         category::外部接口_读类别到树(会话.全局_Mysql句柄, w.handle(kTree), kConfigClassification,
+                                       e.index, "", 0);
        }));
-  h.on(kList, ui::Event::double_clicked, ui::guarded([](ui::Form& w, const ui::EventArgs&) {
-         if (子程序_取现行选中项(w.handle(kList)) >= 0) 子程序_工具条命令(w, "修改配置项");
+  h.on(kList, ui::Event::double_clicked, ui::guarded([&会话](ui::Form& w, const ui::EventArgs&) {
+         if (子程序_取现行选中项(w.handle(kList)) >= 0) 子程序_工具条命令(w, "修改配置项", 会话);
        }));
   h.on("工具条_管理", ui::Event::toolbar_clicked,
-       ui::guarded([](ui::Form& w, const ui::EventArgs& e) {
+       ui::guarded([&会话](ui::Form& w, const ui::EventArgs& e) {
          const auto& captions = toolbar_captions();
          if (e.index >= 0 && static_cast<size_t>(e.index) < captions.size()) {
-           子程序_工具条命令(w, captions[static_cast<size_t>(e.index)]);
+           子程序_工具条命令(w, captions[static_cast<size_t>(e.index)], 会话);
          }
        }));
   // 首页 reloads the selected category's items; the other moves belong to the pager.
   h.on("超级按钮_首页", ui::Event::clicked,
-       ui::guarded([](ui::Form& w, const ui::EventArgs&) { 子程序_读配置项列表(w); }));
-  pager::接上分页按钮(h, []() -> pager::窗口分页& { return 会话().分页; });
+       ui::guarded([&会话](ui::Form& w, const ui::EventArgs&) { 子程序_读配置项列表(w, 会话); }));
+  pager::接上分页按钮(h, [&会话]() -> pager::窗口分页& { return 会话.分页; });
   return h;
 }
 
@@ -332,35 +329,35 @@ int32_t 外部接口_配置项管理(int32_t 参数_句柄, const std::string& �
     return 0;
   }
   // This call's own session: a window that opened this one keeps its own.
-  配置会话 session;
-  session.全局_配置方案编号 = host::外部接口_取默认方案编号(参数_句柄, "012_008", 参数_员工编号);
-  if (session.全局_配置方案编号.empty()) {
+  配置会话 会话;
+  会话.全局_配置方案编号 = host::外部接口_取默认方案编号(参数_句柄, "012_008", 参数_员工编号);
+  if (会话.全局_配置方案编号.empty()) {
     // Told on the module's connection of the moment: this call's is not taken over yet.
     host::外部接口_信息框(module.全局_Mysql句柄, "001_006_00057", "");
     return 0;
   }
   module.全局_Mysql句柄 = 参数_句柄;
   module.全局_员工编号 = 参数_员工编号;
-  session.全局_Mysql句柄 = 参数_句柄;
-  session.全局_员工编号 = 参数_员工编号;
-  const 会话范围 scope(session);
-  ui::run_modal(窗口_配置项管理(), 子程序_配置项管理处理());
+  会话.全局_Mysql句柄 = 参数_句柄;
+  会话.全局_员工编号 = 参数_员工编号;
+  ui::run_modal(窗口_配置项管理(), 子程序_配置项管理处理(会话));
   return 0;
 }
 
-bool 子程序_删除配置项命令(ui::Form& 窗口) {
-  const int32_t c = 会话().全局_Mysql句柄;
+bool 子程序_删除配置项命令(ui::Form& 窗口, 配置会话& 会话) {
+  const int32_t c = 会话.全局_Mysql句柄;
   if (子程序_取现行选中项(窗口.handle(kList)) < 0) {
     host::外部接口_信息框(c, "001_043_00013", "");
     return false;
   }
-  if (host::外部接口_信息框(c, "001_043_00014", "") == host::kAnswerYes) 子程序_删除配置项(窗口);
+  if (host::外部接口_信息框(c, "001_043_00014", "") == host::kAnswerYes)
+    子程序_删除配置项(窗口, 会话);
   // Whatever the answer: the user sees the list as it now is.
   return true;
 }
 
-void 子程序_删除配置项(ui::Form& 窗口) {
-  const int32_t c = 会话().全局_Mysql句柄;
+void 子程序_删除配置项(ui::Form& 窗口, 配置会话& 会话) {
+  const int32_t c = 会话.全局_Mysql句柄;
   const int32_t list = 窗口.handle(kList);
   const std::vector<int32_t> rows = 子程序_取选中行(list);
 
@@ -377,8 +374,8 @@ void 子程序_删除配置项(ui::Form& 窗口) {
   host::外部接口_信息框(c, "001_043_00016", "");
 }
 
-bool 子程序_补建配置类别() {
-  const int32_t c = 会话().全局_Mysql句柄;
+bool 子程序_补建配置类别(配置会话& 会话) {
+  const int32_t c = 会话.全局_Mysql句柄;
   {
     db::QueryResult r = db::query(c, "select * from personmanage_sort where `分类项`='pz_pzx'");
     if (r.outcome == db::Outcome::failed) {

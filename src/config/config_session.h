@@ -1,13 +1,12 @@
 // The session of one 外部接口_配置项管理 call: the connection and employee it runs for, the item
 // list's scheme, and what its item dialog 窗口_配置项编辑 works on. The export builds it on its
-// stack; the manager's and the dialog's handlers reach it through 会话() while the window runs.
+// stack; the manager's and the dialog's handlers capture it, and the routines they call take it.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "pager/pager_objects.h"
-#include "state/session_scope.h"
 
 namespace config {
 
@@ -20,10 +19,5 @@ struct 配置会话 {
   std::string 全局_配置类别编号;  // 类别编号 of the category chosen in the item dialog
   pager::窗口分页 分页;           // the item list's pager, while the manager is open
 };
-
-using 会话范围 = module_state::会话范围<配置会话>;
-
-// The session of the open configuration manager.
-inline 配置会话& 会话() { return 会话范围::当前(); }
 
 }  // namespace config

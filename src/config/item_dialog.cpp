@@ -30,14 +30,13 @@ void apply_theme(ui::Form& window) {
   host::设按钮图片(window, "超级按钮_选择类别", 33, 34, 35);
 }
 
-void create(ui::Form& window) {
-  配置会话& state = 会话();
-  if (state.全局_配置编辑方式 == 1) {
+void create(ui::Form& window, 配置会话& 会话) {
+  if (会话.全局_配置编辑方式 == 1) {
     window.set_caption("添加配置内容");
-    state.全局_配置类别编号.clear();
-  } else if (state.全局_配置编辑方式 == 2) {
+    会话.全局_配置类别编号.clear();
+  } else if (会话.全局_配置编辑方式 == 2) {
     window.set_caption("修改配置内容");
-    if (!子程序_读配置项(window)) {
+    if (!子程序_读配置项(window, 会话)) {
       window.close();
       return;
     }
@@ -47,23 +46,23 @@ void create(ui::Form& window) {
 
 }  // namespace
 
-void 子程序_显示配置项编辑() {
+void 子程序_显示配置项编辑(配置会话& 会话) {
   ui::Handlers h;
-  h.on(ui::Event::created, ui::guarded([](ui::Form& w, const ui::EventArgs&) { create(w); }));
+  h.on(ui::Event::created,
+       ui::guarded([&会话](ui::Form& w, const ui::EventArgs&) { create(w, 会话); }));
   h.on("超级按钮_选择类别", ui::Event::clicked,
-       ui::guarded([](ui::Form& w, const ui::EventArgs&) { 子程序_选择类别(w); }));
+       ui::guarded([&会话](ui::Form& w, const ui::EventArgs&) { 子程序_选择类别(w, 会话); }));
   h.on("超级按钮_确定", ui::Event::clicked,
-       ui::guarded([](ui::Form& w, const ui::EventArgs&) { 子程序_保存配置项(w); }));
+       ui::guarded([&会话](ui::Form& w, const ui::EventArgs&) { 子程序_保存配置项(w, 会话); }));
   h.on("超级按钮_取消", ui::Event::clicked,
        ui::guarded([](ui::Form& w, const ui::EventArgs&) { w.close(); }));
   ui::run_modal(窗口_配置项编辑(), h);
 }
 
-bool 子程序_读配置项(ui::Form& 窗口) {
-  配置会话& state = 会话();
-  const int32_t c = state.全局_Mysql句柄;
+bool 子程序_读配置项(ui::Form& 窗口, 配置会话& 会话) {
+  const int32_t c = 会话.全局_Mysql句柄;
   db::Sql sql(c);
-  sql.lit("select * from pz where `id`=").num(state.全局_配置项id);
+  sql.lit("select * from pz where `id`=").num(会话.全局_配置项id);
   db::QueryResult r = db::query(c, sql.str());
   if (r.outcome == db::Outcome::failed) {
     host::外部接口_信息框(c, "001_043_00007", host::外部接口_取mysql错误(c));
@@ -76,13 +75,13 @@ bool 子程序_读配置项(ui::Form& 窗口) {
   窗口.set_text("编辑框_内容", row.text("内容"));
   窗口.set_text("编辑框_备注", row.text("备注"));
   窗口.set_selection_start("编辑框_配置项名称", static_cast<int32_t>(name.size()));
-  state.全局_配置类别编号 = row.text("类别编号");
-  窗口.set_text("编辑框_类别编号", 子程序_取配置类别名称(state.全局_配置类别编号));
+  会话.全局_配置类别编号 = row.text("类别编号");
+  窗口.set_text("编辑框_类别编号", 子程序_取配置类别名称(会话.全局_配置类别编号, 会话));
   return true;
 }
 
-std::string 子程序_取配置类别名称(const std::string& 类别编号) {
-  const int32_t c = 会话().全局_Mysql句柄;
+std::string 子程序_取配置类别名称(const std::string& 类别编号, 配置会话& 会话) {
+  const int32_t c = 会话.全局_Mysql句柄;
   db::Sql sql(c);
   sql.lit("select * from personmanage_sort where `类别编号`='")
       .q(类别编号)
@@ -91,14 +90,14 @@ std::string 子程序_取配置类别名称(const std::string& 类别编号) {
   return r.has_rows() ? r.rows.text("类别名称") : std::string();
 }
 
-void 子程序_选择类别(ui::Form& 窗口) {
+void 子程序_选择类别(ui::Form& 窗口, 配置会话& 会话) {
   const std::vector<std::string> picked = texts::拆分(
-      category_ui::外部接口_类别设置(子程序_配置类别参数(true)), ',', texts::空项::保留);
+      category_ui::外部接口_类别设置(子程序_配置类别参数(true, 会话)), ',', texts::空项::保留);
   // Number and name; anything else is no pick (the window closed without one) or a name
   // holding "," that cannot be told from its number.
   if (picked.size() != 2) return;
   窗口.set_text("编辑框_类别编号", picked[1]);
-  会话().全局_配置类别编号 = picked[0];
+  会话.全局_配置类别编号 = picked[0];
 }
 
 namespace {
@@ -119,9 +118,8 @@ void refuse_name(ui::Form& window, int32_t c, const Fields& f) {
   host::外部接口_信息框(c, "001_043_00020", "");
 }
 
-void add(ui::Form& window, const Fields& f, const std::string& now) {
-  配置会话& state = 会话();
-  const int32_t c = state.全局_Mysql句柄;
+void add(ui::Form& window, const Fields& f, const std::string& now, 配置会话& 会话) {
+  const int32_t c = 会话.全局_Mysql句柄;
   db::Sql test(c);
   test.lit("select * from pz where `配置项`='")
       .q(f.name)
@@ -145,11 +143,11 @@ void add(ui::Form& window, const Fields& f, const std::string& now) {
       .lit("','")
       .q(f.remark)
       .lit("','")
-      .q(state.全局_员工编号)
+      .q(会话.全局_员工编号)
       .lit("','")
       .q(now)
       .lit("','")
-      .q(state.全局_配置类别编号)
+      .q(会话.全局_配置类别编号)
       .lit("','")
       .q(f.module)
       .lit("')");
@@ -162,19 +160,18 @@ void add(ui::Form& window, const Fields& f, const std::string& now) {
   for (const char* field : {"编辑框_备注", "编辑框_内容", "编辑框_配置项名称", "编辑框_类别编号"}) {
     window.set_text(field, "");
   }
-  state.全局_配置类别编号.clear();
+  会话.全局_配置类别编号.clear();
   window.set_text("编辑框_模块员", "");
   host::外部接口_信息框(c, "001_043_00022", "");
 }
 
-void modify(ui::Form& window, const Fields& f, const std::string& now) {
-  const 配置会话& state = 会话();
-  const int32_t c = state.全局_Mysql句柄;
+void modify(ui::Form& window, const Fields& f, const std::string& now, 配置会话& 会话) {
+  const int32_t c = 会话.全局_Mysql句柄;
   db::Sql test(c);
   test.lit("select * from pz where `配置项`='")
       .q(f.name)
       .lit("' and `id`<>")
-      .num(state.全局_配置项id)
+      .num(会话.全局_配置项id)
       .lit(" and `模块号`='")
       .q(f.module)
       .lit("'");
@@ -192,15 +189,15 @@ void modify(ui::Form& window, const Fields& f, const std::string& now) {
       .lit("',`备注`='")
       .q(f.remark)
       .lit("',`最后修改人员`='")
-      .q(state.全局_员工编号)
+      .q(会话.全局_员工编号)
       .lit("',`最后修改时间`='")
       .q(now)
       .lit("',`类别编号`='")
-      .q(state.全局_配置类别编号)
+      .q(会话.全局_配置类别编号)
       .lit("',`模块号`='")
       .q(f.module)
       .lit("'  where `id`=")
-      .num(state.全局_配置项id);
+      .num(会话.全局_配置项id);
   transaction.execute(update.str());
   const bool done = transaction.finish() == db::Ending::committed;
   host::外部接口_信息框(c, done ? "001_043_00023" : "001_043_00024", "");
@@ -208,8 +205,8 @@ void modify(ui::Form& window, const Fields& f, const std::string& now) {
 
 }  // namespace
 
-void 子程序_保存配置项(ui::Form& 窗口) {
-  const int32_t c = 会话().全局_Mysql句柄;
+void 子程序_保存配置项(ui::Form& 窗口, 配置会话& 会话) {
+  const int32_t c = 会话.全局_Mysql句柄;
   const Fields f = fields_of(窗口);
   if (f.name.empty()) {
     窗口.focus("编辑框_配置项名称");
@@ -226,12 +223,12 @@ void 子程序_保存配置项(ui::Form& 窗口) {
     host::外部接口_信息框(c, "001_043_00019", "");
     return;
   }
-  switch (会话().全局_配置编辑方式) {
+  switch (会话.全局_配置编辑方式) {
     case 1:
-      add(窗口, f, now);
+      add(窗口, f, now, 会话);
       break;
     case 2:
-      modify(窗口, f, now);
+      modify(窗口, f, now, 会话);
       break;
     default:
       break;

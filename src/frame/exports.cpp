@@ -21,14 +21,6 @@
 #include "platform/calling_convention.h"
 #include "state/module_state.h"
 
-#if defined(_WIN32)
-#define DY_EXPORT(n) extern "C"
-#define DY_SYMBOL(n)
-#else
-#define DY_EXPORT(n) extern "C" __attribute__((visibility("default")))
-#define DY_SYMBOL(n) __asm__(DY_EXPORT_NAME_##n)
-#endif
-
 namespace {
 
 using module_state::文本参数;

@@ -23,7 +23,7 @@ void 分页栏_设背景色(ui::Form& 窗口, uint32_t 颜色) {
   for (const char* button : kButtons) 窗口.set_control_background(button, 颜色);
 }
 
-void 接上分页按钮(ui::Handlers& 处理, 窗口分页& (*取分页)()) {
+void 接上分页按钮(ui::Handlers& 处理, std::function<窗口分页&()> 取分页) {
   const auto move = [取分页](void (类_分页::*method)()) {
     return [取分页, method](ui::Form&, const ui::EventArgs&) noexcept {
       try {

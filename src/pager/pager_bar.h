@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,8 @@ bool 绑定分页栏(类_分页& 分页, ui::Form& 窗口, const std::string& �
 void 分页栏_设背景色(ui::Form& 窗口, uint32_t 颜色);
 
 // Wires 上页, 下页, 尾页 and the page chooser of the window to the methods of the window's own
-// object, which 取分页 finds in the open window's session; a window without an object ignores
+// object, which 取分页 finds in the window's session; a window without an object ignores
 // them. 首页 stays the window's own. The object is released when the window is destroyed.
-void 接上分页按钮(ui::Handlers& 处理, 窗口分页& (*取分页)());
+void 接上分页按钮(ui::Handlers& 处理, std::function<窗口分页&()> 取分页);
 
 }  // namespace pager

@@ -25,23 +25,23 @@
 
 namespace pickers {
 
-ui::Handlers 窗口_选择部门_处理();
+ui::Handlers 窗口_选择部门_处理(选择会话& 会话);
 
-void 子程序_界面色_选择部门(ui::Form& 窗口);
+void 子程序_界面色_选择部门(ui::Form& 窗口, 选择会话& 会话);
 
-void 子程序_界面色_选择部门(ui::Form& 窗口) {
-  host::trace("001_043_2005_002", 会话().全局_员工编号);
+void 子程序_界面色_选择部门(ui::Form& 窗口, 选择会话& 会话) {
+  host::trace("001_043_2005_002", 会话.全局_员工编号);
   host::设窗口背景色(窗口, 窗口_选择部门());
-  host::子程序_设按钮图片(窗口, "超级按钮_取消", 9, 10, 11, 会话().全局_员工编号);
-  host::子程序_设按钮图片(窗口, "超级按钮_确定", 18, 19, 20, 会话().全局_员工编号);
+  host::子程序_设按钮图片(窗口, "超级按钮_取消", 9, 10, 11, 会话.全局_员工编号);
+  host::子程序_设按钮图片(窗口, "超级按钮_确定", 18, 19, 20, 会话.全局_员工编号);
 }
 
 namespace {
 
 constexpr const char* kTree = "树型框_部门";
 
-void 窗口创建(ui::Form& form) {
-  const auto& s = 会话();
+void 窗口创建(ui::Form& form, 选择会话& 会话) {
+  const auto& s = 会话;
   host::trace("001_043_2005_001", s.全局_员工编号);
   form.set_caption(s.全局_窗口标题);
   form.set_image_list(kTree, host::外部接口_界面色_取树型框小图片图片组());
@@ -50,17 +50,17 @@ void 窗口创建(ui::Form& form) {
   category::外部接口_读类别到树(s.全局_Mysql句柄, H, s.全局_分类项, -1, "", 0);
   // With fewer than two items the window opens with nothing selected.
   if (HTREEITEM second = category::item_at(H, 1)) category::select_item(H, second);
-  子程序_界面色_选择部门(form);
+  子程序_界面色_选择部门(form, 会话);
 }
 
-void 展开(ui::Form& form, int32_t index) {
-  const auto& s = 会话();
+void 展开(ui::Form& form, int32_t index, 选择会话& 会话) {
+  const auto& s = 会话;
   host::trace("001_043_2005_003", s.全局_员工编号);
   category::外部接口_读类别到树(s.全局_Mysql句柄, form.handle(kTree), s.全局_分类项, index, "", 0);
 }
 
-void 确定(ui::Form& form) {
-  auto& s = 会话();
+void 确定(ui::Form& form, 选择会话& 会话) {
+  auto& s = 会话;
   const int32_t C = s.全局_Mysql句柄;
   host::trace("001_043_2005_004", s.全局_员工编号);
   const int32_t H = form.handle(kTree);
@@ -93,8 +93,8 @@ void 确定(ui::Form& form) {
   form.close();
 }
 
-void 取消(ui::Form& form) {
-  auto& s = 会话();
+void 取消(ui::Form& form, 选择会话& 会话) {
+  auto& s = 会话;
   host::trace("001_043_2005_005", s.全局_员工编号);
   s.全局_部门结果.clear();
   form.close();
@@ -102,20 +102,22 @@ void 取消(ui::Form& form) {
 
 }  // namespace
 
-ui::Handlers 窗口_选择部门_处理() {
+ui::Handlers 窗口_选择部门_处理(选择会话& 会话) {
   using ui::Event;
   ui::Handlers handlers;
-  handlers.on(Event::created, ui::guarded([](ui::Form& f, const ui::EventArgs&) { 窗口创建(f); }));
-  handlers.on(kTree, Event::item_expanding,
-              ui::guarded([](ui::Form& f, const ui::EventArgs& a) { 展开(f, a.index); }));
-  handlers.on(kTree, Event::double_clicked, ui::guarded([](ui::Form& f, const ui::EventArgs&) {
-                host::trace("001_043_2005_006", 会话().全局_员工编号);
-                确定(f);
+  handlers.on(Event::created,
+              ui::guarded([&会话](ui::Form& f, const ui::EventArgs&) { 窗口创建(f, 会话); }));
+  handlers.on(
+      kTree, Event::item_expanding,
+      ui::guarded([&会话](ui::Form& f, const ui::EventArgs& a) { 展开(f, a.index, 会话); }));
+  handlers.on(kTree, Event::double_clicked, ui::guarded([&会话](ui::Form& f, const ui::EventArgs&) {
+                host::trace("001_043_2005_006", 会话.全局_员工编号);
+                确定(f, 会话);
               }));
   handlers.on("超级按钮_确定", Event::clicked,
-              ui::guarded([](ui::Form& f, const ui::EventArgs&) { 确定(f); }));
+              ui::guarded([&会话](ui::Form& f, const ui::EventArgs&) { 确定(f, 会话); }));
   handlers.on("超级按钮_取消", Event::clicked,
-              ui::guarded([](ui::Form& f, const ui::EventArgs&) { 取消(f); }));
+              ui::guarded([&会话](ui::Form& f, const ui::EventArgs&) { 取消(f, 会话); }));
   return handlers;
 }
 
@@ -141,8 +143,7 @@ std::string 外部接口_选择部门(int32_t 参数_句柄, const std::string& 
   s.全局_分类项 = parts.size() == 2 ? parts[0] : 参数_分类项;
   s.全局_窗口标题 = 参数_窗口标题;
   s.全局_Mysql句柄 = 参数_句柄;
-  const 会话范围 scope(s);
-  ui::run_modal(窗口_选择部门(), 窗口_选择部门_处理());
+  ui::run_modal(窗口_选择部门(), 窗口_选择部门_处理(s));
   return s.全局_部门结果;
 }
 

@@ -40,8 +40,8 @@ void begin_below(db::Sql& sql, int32_t mode) {
 
 // Modes 4 and 6 list what lies below a top-level category; one without sub-categories lists
 // itself (mode 4) or its own customers (mode 6), since an empty condition breaks the statement.
-节点语句 below_top_level(int32_t C, int32_t mode, int32_t V) {
-  const std::string number = 子程序_取选中类别编号(V);
+节点语句 below_top_level(int32_t C, int32_t mode, int32_t V, 选择会话& 会话) {
+  const std::string number = 子程序_取选中类别编号(V, 会话);
   子程序_收集下级编号(number);
   db::Sql sql(C);
   begin_below(sql, mode);
@@ -49,15 +49,15 @@ void begin_below(db::Sql& sql, int32_t mode) {
   return mode == 模式::客户 ? customers_of(C, number) : category_itself(C, number);
 }
 
-节点语句 top_level(int32_t C, int32_t H, int32_t V) {
-  const auto& state = 会话();
+节点语句 top_level(int32_t C, int32_t H, int32_t V, 选择会话& 会话) {
+  const auto& state = 会话;
   const int32_t mode = state.全局_标记;
   db::Sql sql(C);
   if (mode == 模式::地区) {
-    sql.lit("select * from dq_type  where `省名`='").q(子程序_取选中省名(H)).lit("'");
+    sql.lit("select * from dq_type  where `省名`='").q(子程序_取选中省名(H, 会话)).lit("'");
     return statement(sql);
   }
-  if (mode == 模式::类别 || mode == 模式::客户) return below_top_level(C, mode, V);
+  if (mode == 模式::类别 || mode == 模式::客户) return below_top_level(C, mode, V, 会话);
   if (!state.全局_选部门) {
     sql.lit("select * from personnel_file");
   } else {
@@ -66,8 +66,8 @@ void begin_below(db::Sql& sql, int32_t mode) {
   return statement(sql);
 }
 
-节点语句 with_children(int32_t C, const std::string& number) {
-  const auto& state = 会话();
+节点语句 with_children(int32_t C, const std::string& number, 选择会话& 会话) {
+  const auto& state = 会话;
   const int32_t mode = state.全局_标记;
   if (mode == 模式::地区) return {};
   子程序_收集下级编号(number);
@@ -83,8 +83,8 @@ void begin_below(db::Sql& sql, int32_t mode) {
   return statement(sql);
 }
 
-节点语句 leaf(int32_t C, const std::string& number) {
-  const auto& state = 会话();
+节点语句 leaf(int32_t C, const std::string& number, 选择会话& 会话) {
+  const auto& state = 会话;
   const int32_t mode = state.全局_标记;
   if (mode == 模式::地区) return {};
   if (mode == 模式::客户) return customers_of(C, number);
@@ -98,8 +98,8 @@ void begin_below(db::Sql& sql, int32_t mode) {
 
 }  // namespace
 
-std::string 子程序_取选中类别编号(int32_t V) {
-  const auto& state = 会话();
+std::string 子程序_取选中类别编号(int32_t V, 选择会话& 会话) {
+  const auto& state = 会话;
   const int32_t C = state.全局_Mysql句柄;
   host::trace("001_043_2001_006", state.全局_员工编号);
   db::Sql sql(C);
@@ -113,24 +113,24 @@ std::string 子程序_取选中类别编号(int32_t V) {
   return found.has_rows() ? found.rows.text("类别编号") : std::string();
 }
 
-std::string 子程序_取选中省名(int32_t H) {
+std::string 子程序_取选中省名(int32_t H, 选择会话& 会话) {
   const int32_t V = category::item_value(H, category::selected_item(H));
   if (V == 0) return {};
-  db::Sql sql(会话().全局_Mysql句柄);
+  db::Sql sql(会话.全局_Mysql句柄);
   sql.lit("select * from dq_type where `id`='").num(V).lit("'");
-  const db::QueryResult found = db::query(会话().全局_Mysql句柄, sql.str());
+  const db::QueryResult found = db::query(会话.全局_Mysql句柄, sql.str());
   return found.has_rows() ? found.rows.text("省名") : std::string();
 }
 
-节点语句 子程序_生成节点语句(int32_t H, HTREEITEM S) {
+节点语句 子程序_生成节点语句(int32_t H, HTREEITEM S, 选择会话& 会话) {
   if (S == nullptr) return {};
-  const int32_t C = 会话().全局_Mysql句柄;
+  const int32_t C = 会话.全局_Mysql句柄;
   const int32_t V = category::item_value(H, S);
-  if (category::parent_item(H, S) == nullptr) return top_level(C, H, V);
-  const std::string number = 子程序_取选中类别编号(V);
+  if (category::parent_item(H, S) == nullptr) return top_level(C, H, V, 会话);
+  const std::string number = 子程序_取选中类别编号(V, 会话);
   if (number.empty()) return {};
-  if (category::first_child(H, S) != nullptr) return with_children(C, number);
-  return leaf(C, number);
+  if (category::first_child(H, S) != nullptr) return with_children(C, number, 会话);
+  return leaf(C, number, 会话);
 }
 
 }  // namespace pickers

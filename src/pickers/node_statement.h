@@ -4,15 +4,16 @@
 #include <cstdint>
 #include <string>
 
+#include "pickers/picker_session.h"
 #include "platform/win_types.h"
 
 namespace pickers {
 
 // The 类别编号 of the category with this id in the current classification; "" when none.
-std::string 子程序_取选中类别编号(int32_t 类别id);
+std::string 子程序_取选中类别编号(int32_t 类别id, 选择会话& 会话);
 
 // The 省名 of the region item selected in the tree; "" when there is none.
-std::string 子程序_取选中省名(int32_t 树);
+std::string 子程序_取选中省名(int32_t 树, 选择会话& 会话);
 
 enum class 语句种类 {
   无语句,  // the list stays empty; the ticks are restored
@@ -28,6 +29,6 @@ struct 节点语句 {
 // The statement listing the records of the tree's item. A department with sub-departments lists
 // the people of the department and all below it; categories with sub-categories list the
 // sub-categories, customer categories the customers of the sub-categories.
-节点语句 子程序_生成节点语句(int32_t 树, HTREEITEM 项目);
+节点语句 子程序_生成节点语句(int32_t 树, HTREEITEM 项目, 选择会话& 会话);
 
 }  // namespace pickers

@@ -71,35 +71,35 @@ struct 模式项 {
 // target is also the list 清空 empties.
 std::optional<模式项> 模式表(选择会话& 状态);
 
-ui::Handlers 窗口_添加人员_处理();
+ui::Handlers 窗口_添加人员_处理(选择会话& 会话);
 
-void 全选(ui::Form& 窗口);
-void 反选(ui::Form& 窗口);
+void 全选(ui::Form& 窗口, 选择会话& 会话);
+void 反选(ui::Form& 窗口, 选择会话& 会话);
 // Unticks every ticked row and drops those ids from 全局_正常列表, whatever the mode.
-void 全不选(ui::Form& 窗口);
+void 全不选(ui::Form& 窗口, 选择会话& 会话);
 // Unticks every row and empties the mode's target list.
-void 清空(ui::Form& 窗口);
+void 清空(ui::Form& 窗口, 选择会话& 会话);
 // Inverts the tick of the list's current row, if it has one.
 void 行点击(ui::Form& 窗口);
 
-void 节点处理(ui::Form& 窗口);
+void 节点处理(ui::Form& 窗口, 选择会话& 会话);
 
 // The employee numbers of the personnel ids joined by ","; in single choice the last found
 // entry's "id,员工编号,姓名". An id without a personnel_file row is skipped.
-std::string 子程序_取人员编号(const 编号列表& 人员id);
+std::string 子程序_取人员编号(const 编号列表& 人员id, 选择会话& 会话);
 
 // Raw ids when departments are picked; employee numbers in modes 1 to 3; record ids in modes 4
 // to 6; "" for any other mode.
-std::string 生成添加人员结果();
+std::string 生成添加人员结果(选择会话& 会话);
 
 // Harvests the visible ticks into the mode's target list (harvest.h). A refusal unticks the
 // duplicate rows and shows its warning; false then.
-bool 子程序_收集勾选(int32_t 列表, const 模式项& 模式, bool 为确定);
+bool 子程序_收集勾选(int32_t 列表, const 模式项& 模式, bool 为确定, 选择会话& 会话);
 
 // Ticks every row whose id is in the target list; never unticks a row.
-void 子程序_恢复勾选(int32_t 列表, const 编号列表& 目标列表);
+void 子程序_恢复勾选(int32_t 列表, const 编号列表& 目标列表, 选择会话& 会话);
 
-void 子程序_界面色_添加人员(ui::Form& 窗口);
+void 子程序_界面色_添加人员(ui::Form& 窗口, 选择会话& 会话);
 
 std::optional<模式项> 模式表(选择会话& s) {
   switch (s.全局_标记) {
@@ -120,8 +120,8 @@ std::optional<模式项> 模式表(选择会话& s) {
   }
 }
 
-bool 子程序_收集勾选(int32_t 列表, const 模式项& 模式, bool 为确定) {
-  auto& state = 会话();
+bool 子程序_收集勾选(int32_t 列表, const 模式项& 模式, bool 为确定, 选择会话& 会话) {
+  auto& state = 会话;
   host::trace("001_043_2001_009", state.全局_员工编号);
   const 收集条件 条件{state.全局_单一选择, 为确定, 模式.重复文本, 模式.单选警告};
   const 收集结果 result = 收集勾选(check_list::rows(列表), *模式.其它, *模式.目标, 条件);
@@ -134,8 +134,8 @@ bool 子程序_收集勾选(int32_t 列表, const 模式项& 模式, bool 为确
   return result.接受;
 }
 
-void 子程序_恢复勾选(int32_t 列表, const 编号列表& T) {
-  host::trace("001_043_2001_010", 会话().全局_员工编号);
+void 子程序_恢复勾选(int32_t 列表, const 编号列表& T, 选择会话& 会话) {
+  host::trace("001_043_2001_010", 会话.全局_员工编号);
   std::vector<std::string> ids;
   for (int32_t row = 0, rows = check_list::row_count(列表); row < rows; ++row) {
     ids.push_back(check_list::id(列表, row));
@@ -147,34 +147,34 @@ void 子程序_恢复勾选(int32_t 列表, const 编号列表& T) {
   }
 }
 
-void 子程序_界面色_添加人员(ui::Form& 窗口) {
-  host::trace("001_043_2002_002", 会话().全局_员工编号);
-  host::设窗口背景色(窗口, 窗口_添加人员(会话().全局_单一选择));
-  host::子程序_设按钮图片(窗口, "超级按钮_返选", 3, 4, 5, 会话().全局_员工编号);
-  host::子程序_设按钮图片(窗口, "超级按钮_清空", 6, 7, 8, 会话().全局_员工编号);
-  host::子程序_设按钮图片(窗口, "超级按钮_全不选", 12, 13, 14, 会话().全局_员工编号);
-  host::子程序_设按钮图片(窗口, "超级按钮_全选", 15, 16, 17, 会话().全局_员工编号);
-  host::子程序_设按钮图片(窗口, "超级按钮_确定", 18, 19, 20, 会话().全局_员工编号);
+void 子程序_界面色_添加人员(ui::Form& 窗口, 选择会话& 会话) {
+  host::trace("001_043_2002_002", 会话.全局_员工编号);
+  host::设窗口背景色(窗口, 窗口_添加人员(会话.全局_单一选择));
+  host::子程序_设按钮图片(窗口, "超级按钮_返选", 3, 4, 5, 会话.全局_员工编号);
+  host::子程序_设按钮图片(窗口, "超级按钮_清空", 6, 7, 8, 会话.全局_员工编号);
+  host::子程序_设按钮图片(窗口, "超级按钮_全不选", 12, 13, 14, 会话.全局_员工编号);
+  host::子程序_设按钮图片(窗口, "超级按钮_全选", 15, 16, 17, 会话.全局_员工编号);
+  host::子程序_设按钮图片(窗口, "超级按钮_确定", 18, 19, 20, 会话.全局_员工编号);
 }
 
-void 全选(ui::Form& 窗口) {
-  host::trace("001_043_2002_005", 会话().全局_员工编号);
+void 全选(ui::Form& 窗口, 选择会话& 会话) {
+  host::trace("001_043_2002_005", 会话.全局_员工编号);
   const int32_t list = 窗口.handle(kPersonList);
   for (int32_t row = 0, n = check_list::row_count(list); row < n; ++row) {
     if (!check_list::ticked(list, row)) check_list::set_ticked(list, row, true);
   }
 }
 
-void 反选(ui::Form& 窗口) {
-  host::trace("001_043_2002_006", 会话().全局_员工编号);
+void 反选(ui::Form& 窗口, 选择会话& 会话) {
+  host::trace("001_043_2002_006", 会话.全局_员工编号);
   const int32_t list = 窗口.handle(kPersonList);
   for (int32_t row = 0, n = check_list::row_count(list); row < n; ++row) {
     check_list::set_ticked(list, row, !check_list::ticked(list, row));
   }
 }
 
-void 全不选(ui::Form& 窗口) {
-  auto& s = 会话();
+void 全不选(ui::Form& 窗口, 选择会话& 会话) {
+  auto& s = 会话;
   host::trace("001_043_2002_007", s.全局_员工编号);
   const int32_t list = 窗口.handle(kPersonList);
   编号列表 unticked;
@@ -186,8 +186,8 @@ void 全不选(ui::Form& 窗口) {
   子程序_移除编号(s.全局_正常列表, unticked);
 }
 
-void 清空(ui::Form& 窗口) {
-  auto& s = 会话();
+void 清空(ui::Form& 窗口, 选择会话& 会话) {
+  auto& s = 会话;
   host::trace("001_043_2002_009", s.全局_员工编号);
   const int32_t list = 窗口.handle(kPersonList);
   for (int32_t row = 0, n = check_list::row_count(list); row < n; ++row) {
@@ -202,8 +202,8 @@ void 行点击(ui::Form& 窗口) {
   if (row >= 0) check_list::set_ticked(list, row, !check_list::ticked(list, row));
 }
 
-void 节点处理(ui::Form& 窗口) {
-  auto& s = 会话();
+void 节点处理(ui::Form& 窗口, 选择会话& 会话) {
+  auto& s = 会话;
   const int32_t C = s.全局_Mysql句柄;
   host::trace("001_043_2002_004", s.全局_员工编号);
   std::string scheme =
@@ -215,10 +215,10 @@ void 节点处理(ui::Form& 窗口) {
   const int32_t H = 窗口.handle(kPersonTree);
   const auto mode = 模式表(s);
   // A refused harvest keeps the previous node's rows in the list.
-  if (mode && !子程序_收集勾选(list, *mode, false)) return;
+  if (mode && !子程序_收集勾选(list, *mode, false, 会话)) return;
   if (!scheme.empty()) {
     check_list::remove_all(list);
-    const 节点语句 statement = 子程序_生成节点语句(H, category::selected_item(H));
+    const 节点语句 statement = 子程序_生成节点语句(H, category::selected_item(H), 会话);
     s.全局_下级编号列表.clear();
     if (statement.种类 == 语句种类::停止) return;
     if (statement.种类 == 语句种类::有语句) {
@@ -226,11 +226,11 @@ void 节点处理(ui::Form& 窗口) {
     }
   }
   s.全局_下级编号列表.clear();
-  if (mode) 子程序_恢复勾选(list, *mode->目标);
+  if (mode) 子程序_恢复勾选(list, *mode->目标, 会话);
 }
 
-std::string 子程序_取人员编号(const 编号列表& L) {
-  const auto& state = 会话();
+std::string 子程序_取人员编号(const 编号列表& L, 选择会话& 会话) {
+  const auto& state = 会话;
   const int32_t C = state.全局_Mysql句柄;
   host::trace("001_043_2001_012", state.全局_员工编号);
   std::string result;
@@ -251,16 +251,16 @@ std::string 子程序_取人员编号(const 编号列表& L) {
   return result;
 }
 
-std::string 生成添加人员结果() {
-  const auto& state = 会话();
+std::string 生成添加人员结果(选择会话& 会话) {
+  const auto& state = 会话;
   if (state.全局_选部门) return 子程序_连接编号(state.全局_正常列表, state.全局_员工编号);
   switch (state.全局_标记) {
     case 模式::正常:
-      return 子程序_取人员编号(state.全局_正常列表);
+      return 子程序_取人员编号(state.全局_正常列表, 会话);
     case 模式::暗送:
-      return 子程序_取人员编号(state.全局_暗送列表);
+      return 子程序_取人员编号(state.全局_暗送列表, 会话);
     case 模式::抄送:
-      return 子程序_取人员编号(state.全局_抄送列表);
+      return 子程序_取人员编号(state.全局_抄送列表, 会话);
     case 模式::类别:
     case 模式::地区:
     case 模式::客户:
@@ -277,8 +277,8 @@ struct Session {
   int node_changes = 0;
 };
 
-void 窗口创建(ui::Form& form, Session& session) {
-  auto& s = 会话();
+void 窗口创建(ui::Form& form, Session& session, 选择会话& 会话) {
+  auto& s = 会话;
   const int32_t C = s.全局_Mysql句柄;
   host::trace("001_043_2002_001", s.全局_员工编号);
   const int32_t H = form.handle(kPersonTree);
@@ -287,7 +287,7 @@ void 窗口创建(ui::Form& form, Session& session) {
   if (s.全局_标记 == 模式::地区) {
     子程序_读省份(C, H);
   } else {
-    子程序_读顶级分类(C, H, s.全局_分类项);
+    子程序_读顶级分类(C, H, s.全局_分类项, 会话);
     check_list::remove_all(list);
   }
   const std::string scheme =
@@ -310,18 +310,18 @@ void 窗口创建(ui::Form& form, Session& session) {
     // A tree that does not report a selection made by the program: the node handling runs here.
     if (session.node_changes == before) {
       ++session.node_changes;
-      节点处理(form);
+      节点处理(form, 会话);
     }
   }
-  子程序_界面色_添加人员(form);
+  子程序_界面色_添加人员(form, 会话);
   form.focus(kPersonTree);
 }
 
-void 确定(ui::Form& form) {
-  auto& s = 会话();
+void 确定(ui::Form& form, 选择会话& 会话) {
+  auto& s = 会话;
   host::trace("001_043_2002_010", s.全局_员工编号);
   const auto mode = 模式表(s);
-  if (!mode || !子程序_收集勾选(form.handle(kPersonList), *mode, true)) return;
+  if (!mode || !子程序_收集勾选(form.handle(kPersonList), *mode, true, 会话)) return;
   // Cleared where it is read, on destruction: a toolkit may destroy the window only after this
   // handler has returned.
   s.全局_确定关闭 = true;
@@ -329,8 +329,8 @@ void 确定(ui::Form& form) {
 }
 
 // Every close that 确定 did not accept gives the host back the lists it passed in.
-void 窗口销毁() {
-  auto& s = 会话();
+void 窗口销毁(选择会话& 会话) {
+  auto& s = 会话;
   if (!s.全局_确定关闭) {
     s.全局_正常列表 = s.全局_正常备份;
     s.全局_暗送列表 = s.全局_暗送备份;
@@ -342,39 +342,42 @@ void 窗口销毁() {
   s.全局_抄送备份.clear();
 }
 
-template <void (*Action)(ui::Form&)>
-ui::Handler plain() {
-  return ui::guarded([](ui::Form& f, const ui::EventArgs&) { Action(f); });
+// A button's routine on the window and the call's session.
+ui::Handler plain(void (*action)(ui::Form&, 选择会话&), 选择会话& 会话) {
+  return ui::guarded([action, &会话](ui::Form& f, const ui::EventArgs&) { action(f, 会话); });
 }
 
 }  // namespace
 
-ui::Handlers 窗口_添加人员_处理() {
+ui::Handlers 窗口_添加人员_处理(选择会话& 会话) {
   auto session = std::make_shared<Session>();
   using ui::Event;
   ui::Handlers handlers;
-  handlers.on(Event::created,
-              ui::guarded([session](ui::Form& f, const ui::EventArgs&) { 窗口创建(f, *session); }));
-  handlers.on(Event::destroyed, ui::guarded([](ui::Form&, const ui::EventArgs&) { 窗口销毁(); }));
+  handlers.on(Event::created, ui::guarded([session, &会话](ui::Form& f, const ui::EventArgs&) {
+                窗口创建(f, *session, 会话);
+              }));
+  handlers.on(Event::destroyed,
+              ui::guarded([&会话](ui::Form&, const ui::EventArgs&) { 窗口销毁(会话); }));
   handlers.on(kPersonTree, Event::selection_changed,
-              ui::guarded([session](ui::Form& f, const ui::EventArgs&) {
+              ui::guarded([session, &会话](ui::Form& f, const ui::EventArgs&) {
                 ++session->node_changes;
-                节点处理(f);
+                节点处理(f, 会话);
               }));
   handlers.on(kPersonTree, Event::item_expanding,
-              ui::guarded([](ui::Form& f, const ui::EventArgs& a) {
-                展开项目(f.handle(kPersonTree), a.index);
+              ui::guarded([&会话](ui::Form& f, const ui::EventArgs& a) {
+                展开项目(f.handle(kPersonTree), a.index, 会话);
               }));
-  handlers.on(kPersonList, Event::row_picked, plain<行点击>());
+  handlers.on(kPersonList, Event::row_picked,
+              ui::guarded([](ui::Form& f, const ui::EventArgs&) { 行点击(f); }));
   handlers.on(kPersonList, Event::double_clicked,
-              ui::guarded([](ui::Form& f, const ui::EventArgs&) {
-                if (会话().全局_单一选择) 确定(f);
+              ui::guarded([&会话](ui::Form& f, const ui::EventArgs&) {
+                if (会话.全局_单一选择) 确定(f, 会话);
               }));
-  handlers.on("超级按钮_全选", Event::clicked, plain<全选>());
-  handlers.on("超级按钮_返选", Event::clicked, plain<反选>());
-  handlers.on("超级按钮_全不选", Event::clicked, plain<全不选>());
-  handlers.on("超级按钮_清空", Event::clicked, plain<清空>());
-  handlers.on("超级按钮_确定", Event::clicked, plain<确定>());
+  handlers.on("超级按钮_全选", Event::clicked, plain(全选, 会话));
+  handlers.on("超级按钮_返选", Event::clicked, plain(反选, 会话));
+  handlers.on("超级按钮_全不选", Event::clicked, plain(全不选, 会话));
+  handlers.on("超级按钮_清空", Event::clicked, plain(清空, 会话));
+  handlers.on("超级按钮_确定", Event::clicked, plain(确定, 会话));
   return handlers;
 }
 
@@ -401,9 +404,10 @@ std::string 外部接口_添加人员(const 添加人员参数& 参数) {
   s.全局_窗口标题 = 参数.参数_窗口标题;
   s.全局_分类项 = 参数.参数_分类项;
   s.全局_选部门 = 参数.参数_选部门;
+  // The branch collection (descendants.cpp) still reaches the session through its scope.
   const 会话范围 scope(s);
-  ui::run_modal(窗口_添加人员(s.全局_单一选择), 窗口_添加人员_处理());
-  return 生成添加人员结果();
+  ui::run_modal(窗口_添加人员(s.全局_单一选择), 窗口_添加人员_处理(s));
+  return 生成添加人员结果(s);
 }
 
 }  // namespace pickers

@@ -14,12 +14,12 @@
 namespace pickers {
 namespace {
 
-std::string children_in_classification(int32_t C, const std::string& N) {
+std::string children_in_classification(int32_t C, const std::string& N, 选择会话& 会话) {
   db::Sql sql(C);
   sql.lit("select * from personmanage_sort where `上级编号`='")
       .q(N)
       .lit("' and `分类项`='")
-      .q(会话().全局_分类项)
+      .q(会话.全局_分类项)
       .lit("' order by `id`");
   return sql.str();
 }
@@ -31,8 +31,8 @@ struct TopRow {
 
 }  // namespace
 
-void 子程序_读顶级分类(int32_t C, int32_t H, const std::string& F) {
-  const auto& state = 会话();
+void 子程序_读顶级分类(int32_t C, int32_t H, const std::string& F, 选择会话& 会话) {
+  const auto& state = 会话;
   host::trace("001_043_2001_002", state.全局_员工编号);
   category::delete_all_items(H);
   // Always called for personmanage_sort, the table written here as it stands.
@@ -82,11 +82,11 @@ void 子程序_读省份(int32_t C, int32_t H) {
   }
 }
 
-void 子程序_读下级分类(const std::string& N, HTREEITEM I, int32_t H) {
-  const auto& state = 会话();
+void 子程序_读下级分类(const std::string& N, HTREEITEM I, int32_t H, 选择会话& 会话) {
+  const auto& state = 会话;
   const int32_t C = state.全局_Mysql句柄;
   host::trace("001_043_2001_004", state.全局_员工编号);
-  const std::string statement = children_in_classification(C, N);
+  const std::string statement = children_in_classification(C, N, 会话);
   db::log_statement(C, state.全局_员工编号, "personmanage_sort", statement);
   struct Child {
     std::string number, name;
@@ -102,29 +102,29 @@ void 子程序_读下级分类(const std::string& N, HTREEITEM I, int32_t H) {
     }
   }
   if (children.empty()) {
-    子程序_加占位项(N, I, H);
+    子程序_加占位项(N, I, H, 会话);
     return;
   }
   for (const Child& child : children) {
     HTREEITEM item =
         category::insert_item(H, I, child.name, child.icon, category::kNoImage, child.id, 0);
-    子程序_加占位项(child.number, item, H);
+    子程序_加占位项(child.number, item, H, 会话);
   }
 }
 
-void 子程序_加占位项(const std::string& N, HTREEITEM J, int32_t H) {
-  const auto& state = 会话();
+void 子程序_加占位项(const std::string& N, HTREEITEM J, int32_t H, 选择会话& 会话) {
+  const auto& state = 会话;
   const int32_t C = state.全局_Mysql句柄;
   host::trace("001_043_2001_005", state.全局_员工编号);
-  const std::string statement = children_in_classification(C, N);
+  const std::string statement = children_in_classification(C, N, 会话);
   db::log_statement(C, state.全局_员工编号, "personmanage_sort", statement);
   if (db::query(C, statement).has_rows() && J != nullptr) {
     category::insert_item(H, J, "asdf", category::kNoImage, category::kNoImage, 0, 0);
   }
 }
 
-void 展开项目(int32_t H, int32_t I) {
-  const auto& state = 会话();
+void 展开项目(int32_t H, int32_t I, 选择会话& 会话) {
+  const auto& state = 会话;
   const int32_t C = state.全局_Mysql句柄;
   host::trace("001_043_2002_003", state.全局_员工编号);
   HTREEITEM item = category::item_at(H, I);
@@ -147,7 +147,7 @@ void 展开项目(int32_t H, int32_t I) {
     return;
   }
   if (!found.has_rows()) return;
-  子程序_读下级分类(found.rows.text("类别编号"), item, H);
+  子程序_读下级分类(found.rows.text("类别编号"), item, H, 会话);
 }
 
 }  // namespace pickers

@@ -1,6 +1,7 @@
 // The session of one picker call (外部接口_添加人员 or 外部接口_选择部门): its arguments as the
 // window works on them, its working lists and its result. Each call builds its own on its stack;
-// the window's handlers and routines reach it through 会话() while the window runs.
+// the window's handlers capture it and the routines they call take it. The branch collection
+// (descendants.cpp) reaches the personnel picker's through 会话() while the window runs.
 #pragma once
 
 #include <cstdint>
@@ -31,7 +32,7 @@ struct 选择会话 {
 
 using 会话范围 = module_state::会话范围<选择会话>;
 
-// The session of the innermost open picker.
+// The session of the innermost open personnel picker, for the branch collection.
 inline 选择会话& 会话() { return 会话范围::当前(); }
 
 }  // namespace pickers

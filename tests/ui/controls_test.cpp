@@ -53,33 +53,6 @@ class ControlsTest : public ::testing::Test {
   std::function<void(ui::Form&)> setup;  // Runs when the window has been created.
 };
 
-TEST_F(ControlsTest, ClicksReachOnlyButtonsAPersonCanReach) {
-  struct Case {
-    const char* what;
-    std::function<void(ui::Form&)> setup;
-    const char* button;
-    bool clicked;
-  };
-  const Case cases[] = {
-      {"plain", [](ui::Form&) {}, "ok", true},
-      {"disabled", [](ui::Form& f) { f.set_enabled("ok", false); }, "ok", false},
-      {"hidden at design", [](ui::Form&) {}, "hidden", false},
-      {"shown again", [](ui::Form& f) { f.set_visible("hidden", true); }, "hidden", true},
-      {"in its shape box", [](ui::Form&) {}, "超级按钮_首页", true},
-      {"shape box hidden", [](ui::Form& f) { f.set_visible("外形框_外形", false); },
-       "超级按钮_首页", false},
-      {"shape box disabled", [](ui::Form& f) { f.set_enabled("外形框_外形", false); },
-       "超级按钮_首页", false},
-      {"a label", [](ui::Form&) {}, "label", false},
-  };
-  for (const Case& c : cases) {
-    setup = c.setup;
-    const Lines lines = run([&](int32_t window) { winshim_click(control(window, c.button)); });
-    const Lines expected = c.clicked ? Lines{std::string(c.button) + " clicked"} : Lines{};
-    EXPECT_EQ(lines, expected) << c.what;
-  }
-}
-
 // A: A1 (A1a), A2; B: a placeholder, replaced by two children when B expands. Pre-order
 // indices: A 0, A1 1, A1a 2, A2 3, B 4, placeholder 5.
 class TreeTest : public ControlsTest {

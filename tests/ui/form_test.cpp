@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "conformance.h"
 #include "modal_script.h"
 #include "native_items.h"
 #include "platform/ui/toolkit.h"
@@ -17,17 +18,11 @@ using ui_test::control;
 using ui_test::ModalScript;
 
 // Runs the sample window: `created` at its creation, `step` as the person's part, `clicked`
-// when the person clicks "ok" (the form as the logic sees it then).
+// when the person clicks "ok".
 void run(const std::function<void(ui::Form&)>& created, const ModalScript::Step& step,
          const std::function<void(ui::Form&)>& clicked = {}) {
-  ui::Handlers handlers;
-  handlers.on(ui::Event::created, [&](ui::Form& form, const ui::EventArgs&) { created(form); });
-  handlers.on("ok", ui::Event::clicked, [&](ui::Form& form, const ui::EventArgs&) {
-    if (clicked) clicked(form);
-  });
-  ModalScript script;
-  script.on("窗口_样例", step);
-  ui::run_modal(ui_test::sample_window(), handlers);
+  toolkit_test::run_with_form_hooks<ModalScript>(ui_test::sample_window(), "窗口_样例", created,
+                                                 step, clicked);
 }
 
 TEST(Form, ThePersonAndTheLogicFindTheSameControls) {

@@ -1,10 +1,11 @@
-// A small declared window with a control of each kind, and a journal of the events its handlers
-// see.
+// A small declared window with a control of each kind; the journal of the events its handlers
+// see is the one both backends' tests share.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "event_journal.h"
 #include "platform/ui/toolkit.h"
 
 namespace ui_test {
@@ -36,19 +37,6 @@ inline ui::Window sample_window() {
           }};
 }
 
-// Every event the handlers see, as "control event index" (the index only for events that carry
-// one; "event" alone for the window itself), in order.
-class EventJournal {
- public:
-  // Records every event of the window and of the named controls.
-  void watch(ui::Handlers& handlers, const std::vector<std::string>& controls = {});
-  // A line of the test's own, to see where something happened among the events.
-  void note(const std::string& line) { lines_.push_back(line); }
-  const std::vector<std::string>& lines() const { return lines_; }
-  void clear() { lines_.clear(); }
-
- private:
-  std::vector<std::string> lines_;
-};
+using toolkit_test::EventJournal;
 
 }  // namespace ui_test

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -85,37 +86,48 @@ std::unique_ptr<Database> HostGroup::db;
 std::unique_ptr<Journal> HostGroup::journal;
 std::string HostGroup::failure;
 
-template <class Fixture>
-void add(const char* suite, const char* name, Body body) {
-  ::testing::RegisterTest(suite, name, nullptr, nullptr, __FILE__, __LINE__,
-                          [body]() -> Fixture* { return new Fixture(body); });
+struct Entry {
+  const char* name;
+  Body body;
+};
+
+template <class Fixture, std::size_t N>
+void add(const char* suite, const Entry (&groups)[N]) {
+  for (const Entry& g : groups) {
+    ::testing::RegisterTest(suite, g.name, nullptr, nullptr, __FILE__, __LINE__,
+                            [body = g.body]() -> Fixture* { return new Fixture(body); });
+  }
 }
 
 void register_groups() {
-  constexpr const char* kAlone = "WithoutHostLibraries";
-  add<Group>(kAlone, "ExportTable", export_table_group);
-  add<Group>(kAlone, "CallingConvention", calling_convention_group);
-  add<Group>(kAlone, "DescriptiveAndReturnedTexts", descriptive_texts_group);
-  add<Group>(kAlone, "VersionResource", version_resource_group);
-  add<Group>(kAlone, "FixedListsAndTransferTexts", fixed_texts_group);
-  add<Group>(kAlone, "TreeExportArgumentErrors", tree_argument_group);
-  add<Group>(kAlone, "MissingHostAndClientLibraries", missing_libraries_group);
-
-  constexpr const char* kHost = "WithHostLibraries";
-  add<HostGroup>(kHost, "Unload", unload_group);
-  add<HostGroup>(kHost, "LoadUseUnloadAHundredTimes", unload_loop_group);
-  add<HostGroup>(kHost, "CategoryTrees", category_tree_group);
-  add<HostGroup>(kHost, "BranchLookup", branch_lookup_group);
-  add<HostGroup>(kHost, "TimeTrees", time_tree_group);
-  add<HostGroup>(kHost, "ConfigurationLookup", config_lookup_group);
-  add<HostGroup>(kHost, "DocumentNumbers", document_number_group);
-  add<HostGroup>(kHost, "OrderDeletion", order_deletion_group);
-  add<HostGroup>(kHost, "CategoryWindows", category_window_group);
-  add<HostGroup>(kHost, "PersonnelAndDepartmentPickers", picker_window_group);
-  add<HostGroup>(kHost, "ConfigurationWindows", config_window_group);
-  // Last: the client library it brings into the process stays there (the module keeps the
-  // client library it finds until the process ends), and the groups before it use libmariadb.dll.
-  add<HostGroup>(kHost, "BackslashModeWithAnyClientLibrary", client_probe_group);
+  const Entry alone[] = {
+      {"ExportTable", export_table_group},
+      {"CallingConvention", calling_convention_group},
+      {"DescriptiveAndReturnedTexts", descriptive_texts_group},
+      {"VersionResource", version_resource_group},
+      {"FixedListsAndTransferTexts", fixed_texts_group},
+      {"TreeExportArgumentErrors", tree_argument_group},
+      {"MissingHostAndClientLibraries", missing_libraries_group},
+  };
+  const Entry with_host[] = {
+      {"Unload", unload_group},
+      {"LoadUseUnloadAHundredTimes", unload_loop_group},
+      {"CategoryTrees", category_tree_group},
+      {"BranchLookup", branch_lookup_group},
+      {"TimeTrees", time_tree_group},
+      {"ConfigurationLookup", config_lookup_group},
+      {"DocumentNumbers", document_number_group},
+      {"OrderDeletion", order_deletion_group},
+      {"CategoryWindows", category_window_group},
+      {"PersonnelAndDepartmentPickers", picker_window_group},
+      {"ConfigurationWindows", config_window_group},
+      // Last: the client library it brings into the process stays there (the module keeps the
+      // client library it finds until the process ends); the groups before it use
+      // libmariadb.dll.
+      {"BackslashModeWithAnyClientLibrary", client_probe_group},
+  };
+  add<Group>("WithoutHostLibraries", alone);
+  add<HostGroup>("WithHostLibraries", with_host);
 }
 
 }  // namespace

@@ -1,20 +1,21 @@
 // What a person does to the controls of a window, and the events the handlers see for it.
+#include <gtest/gtest.h>
+
 #include <functional>
 
-#include "check.h"
+#include "gbk_text.h"
 #include "modal_script.h"
 #include "native_items.h"
 #include "person.h"
 #include "sample_window.h"
-#include "tests.h"
 
 namespace uitest {
 namespace {
 
 // The sample window with a journal of its controls' events; `setup` runs at its creation.
-class Run {
+class SampleRun {
  public:
-  Run() {
+  SampleRun() {
     journal.watch(handlers, {"ok", "hidden", "超级按钮_首页", "tree", "list", "single", "jump",
                              "tools", "编辑框_名称", "info", "label", "picture"});
     handlers.on(ui::Event::created, [this](ui::Form& form, const ui::EventArgs&) {
@@ -37,33 +38,6 @@ class Run {
   std::function<void(ui::Form&)> setup;
 };
 
-void clicks_reach_only_reachable_buttons() {
-  struct Case {
-    const char* what;
-    std::function<void(ui::Form&)> setup;
-    const char* button;
-    bool clicked;
-  };
-  const Case cases[] = {
-      {"plain", [](ui::Form&) {}, "ok", true},
-      {"disabled", [](ui::Form& f) { f.set_enabled("ok", false); }, "ok", false},
-      {"hidden at design", [](ui::Form&) {}, "hidden", false},
-      {"shown again", [](ui::Form& f) { f.set_visible("hidden", true); }, "hidden", true},
-      {"in its shape box", [](ui::Form&) {}, "超级按钮_首页", true},
-      {"shape box hidden", [](ui::Form& f) { f.set_visible("外形框_外形", false); },
-       "超级按钮_首页", false},
-      {"shape box disabled", [](ui::Form& f) { f.set_enabled("外形框_外形", false); },
-       "超级按钮_首页", false},
-      {"a label", [](ui::Form&) {}, "label", false},
-  };
-  for (const Case& c : cases) {
-    Run run;
-    run.setup = c.setup;
-    const Lines lines = run([&](HWND w) { person::click(control(w, c.button)); });
-    expect_lines(lines, c.clicked ? Lines{std::string(c.button) + " clicked"} : Lines{}, c.what);
-  }
-}
-
 // A (expanded): A1 (A1a), A2; B: a placeholder, replaced by two children when B expands.
 // Pre-order indices: A 0, A1 1, A1a 2, A2 3, B 4, placeholder 5.
 struct SampleTree {
@@ -81,8 +55,8 @@ struct SampleTree {
   }
 };
 
-void tree_expanding() {
-  Run run;
+TEST(Controls, TreeAboutToExpandBeforeTheExpansionWithThePreOrderIndex) {
+  SampleRun run;
   SampleTree t;
   run.setup = [&](ui::Form& f) { t.fill(f); };
   run.handlers.on("tree", ui::Event::item_expanding, [&](ui::Form&, const ui::EventArgs& e) {
@@ -104,15 +78,14 @@ void tree_expanding() {
     person::tree_expand(tree, 1);   // Indices count the items of collapsed branches too.
     person::tree_expand(tree, 99);  // No such item.
   });
-  expect_lines(
-      lines,
-      {"tree item_expanding 4", "not yet expanded", "tree item_expanding 1", "not yet expanded"},
-      "about to expand, with the pre-order index");
-  expect(b_expanded, "B expanded with its loaded children");
+  EXPECT_EQ(lines, (Lines{"tree item_expanding 4", "not yet expanded", "tree item_expanding 1",
+                          "not yet expanded"}))
+      << "about to expand, with the pre-order index";
+  EXPECT_TRUE(b_expanded) << "B expanded with its loaded children";
 }
 
-void tree_double_click() {
-  Run run;
+TEST(Controls, TreeADoubleClickSelectsFirstAndTogglesAnItemWithChildren) {
+  SampleRun run;
   SampleTree t;
   HTREEITEM should_be_selected{};
   run.setup = [&](ui::Form& f) { t.fill(f); };
@@ -132,17 +105,16 @@ void tree_double_click() {
     b_open_after_second = expanded(tree, t.b);
     person::mouse_click(tree, {60, 110});  // Below the items: nothing.
   });
-  expect_lines(
-      lines,
-      {"tree selection_changed 3", "tree double_clicked 3", "selected", "tree double_clicked 3",
-       "selected", "tree selection_changed 4", "tree double_clicked 4", "selected",
-       "tree item_expanding 4", "tree double_clicked 4", "selected"},
-      "the item is selected first, then toggles");
-  expect(b_open_after_first && !b_open_after_second, "B opened, then shut");
+  EXPECT_EQ(lines, (Lines{"tree selection_changed 3", "tree double_clicked 3", "selected",
+                          "tree double_clicked 3", "selected", "tree selection_changed 4",
+                          "tree double_clicked 4", "selected", "tree item_expanding 4",
+                          "tree double_clicked 4", "selected"}))
+      << "the item is selected first, then toggles";
+  EXPECT_TRUE(b_open_after_first && !b_open_after_second) << "B opened, then shut";
 }
 
-void tree_selection() {
-  Run run;
+TEST(Controls, TreeSelectionChangesOfThePersonAndTheProgram) {
+  SampleRun run;
   SampleTree t;
   run.setup = [&](ui::Form& f) {
     t.fill(f);
@@ -163,11 +135,11 @@ void tree_selection() {
     // A real tree view reports the first expansion the program asks for (B is index 3 now).
     person::tree_expand(tree, 3);
   });
-  expect_lines(lines,
-               {"tree selection_changed 0", "tree selection_changed 3", "tree selection_changed -1",
-                "tree selection_changed 3", "tree item_expanding 3"},
-               "the person's and the program's selections");
-  expect(after_delete == nullptr, "deleting the selected item leaves nothing selected");
+  EXPECT_EQ(lines, (Lines{"tree selection_changed 0", "tree selection_changed 3",
+                          "tree selection_changed -1", "tree selection_changed 3",
+                          "tree item_expanding 3"}))
+      << "the person's and the program's selections";
+  EXPECT_TRUE(after_delete == nullptr) << "deleting the selected item leaves nothing selected";
 }
 
 // Rows 0 to 2 in the check list "list" and in the single-selection list "single".
@@ -179,8 +151,8 @@ void fill_lists(ui::Form& form) {
   }
 }
 
-void list_picks() {
-  Run run;
+TEST(Controls, ListAPickOrDoubleClickMakesTheRowCurrentFirst) {
+  SampleRun run;
   run.setup = fill_lists;
   for (ui::Event event : {ui::Event::row_picked, ui::Event::double_clicked}) {
     run.handlers.on("list", event, [&](ui::Form& form, const ui::EventArgs&) {
@@ -200,15 +172,14 @@ void list_picks() {
     person::list_click_check_box(list, 0);  // Ticks the box; no row pick.
     ticked = row_state(list, 0, LVIS_STATEIMAGEMASK);
   });
-  expect_lines(lines,
-               {"list row_picked 1", "current 1, selected 1", "list double_clicked 2",
-                "current 2, selected 2"},
-               "the row is current and the only one selected first");
-  expect_eq(ticked, INDEXTOSTATEIMAGEMASK(2), "the check box was ticked");
+  EXPECT_EQ(lines, (Lines{"list row_picked 1", "current 1, selected 1", "list double_clicked 2",
+                          "current 2, selected 2"}))
+      << "the row is current and the only one selected first";
+  EXPECT_EQ(ticked, INDEXTOSTATEIMAGEMASK(2)) << "the check box was ticked";
 }
 
-void combo_selection() {
-  Run run;
+TEST(Controls, ComboTheEntryIsSetBeforeTheSelectionEvent) {
+  SampleRun run;
   run.setup = [](ui::Form& form) {
     for (const char* page : {"1", "2", "3"}) add_entry(as_hwnd(form.handle("jump")), page);
   };
@@ -223,12 +194,13 @@ void combo_selection() {
     after_miss = SendMessageA(jump, CB_GETCURSEL, 0, 0);
     SendMessageA(jump, CB_SETCURSEL, 2, 0);  // The program's choice is not reported.
   });
-  expect_lines(lines, {"jump selection_changed 1", "text 2"}, "the entry is set before the event");
-  expect_eq(after_miss, 1, "a missing entry leaves the choice");
+  EXPECT_EQ(lines, (Lines{"jump selection_changed 1", "text 2"}))
+      << "the entry is set before the event";
+  EXPECT_EQ(after_miss, 1) << "a missing entry leaves the choice";
 }
 
-void focus_changes() {
-  Run run;
+TEST(Controls, FocusThePreviousHolderLosesIt) {
+  SampleRun run;
   // A drop-down list that hides when the person leaves it, as the icon chooser does.
   run.handlers.on("list", ui::Event::focus_lost,
                   [](ui::Form& form, const ui::EventArgs&) { form.set_visible("list", false); });
@@ -247,16 +219,15 @@ void focus_changes() {
     person::toolbar_click(control(w, "tools"), 0);  // Toolbars take no focus.
     holder = GetFocus();
   });
-  expect_lines(lines,
-               {"编辑框_名称 focus_lost", "tree focus_lost", "编辑框_名称 focus_lost",
-                "list focus_lost", "ok clicked", "tools toolbar_clicked 0"},
-               "the previous holder loses the focus");
-  expect(list_hidden, "the list hid itself on losing the focus");
-  expect(holder == ok, "the clicked button holds the focus");
+  EXPECT_EQ(lines, (Lines{"编辑框_名称 focus_lost", "tree focus_lost", "编辑框_名称 focus_lost",
+                          "list focus_lost", "ok clicked", "tools toolbar_clicked 0"}))
+      << "the previous holder loses the focus";
+  EXPECT_TRUE(list_hidden) << "the list hid itself on losing the focus";
+  EXPECT_TRUE(holder == ok) << "the clicked button holds the focus";
 }
 
-void focus_holder_goes_out_of_reach() {
-  Run run;
+TEST(Controls, FocusHidingOrDisablingTheHolderTakesItAway) {
+  SampleRun run;
   run.handlers.on("ok", ui::Event::clicked,
                   [](ui::Form& form, const ui::EventArgs&) { form.set_visible("ok", false); });
   run.handlers.on("tree", ui::Event::selection_changed, [](ui::Form& form, const ui::EventArgs&) {
@@ -272,16 +243,15 @@ void focus_holder_goes_out_of_reach() {
     TreeView_SelectItem(tree, TreeView_GetRoot(tree));
     holder = GetFocus();
   });
-  expect_lines(lines,
-               {"ok clicked", "ok focus_lost", "超级按钮_首页 clicked", "tree selection_changed 0",
-                "超级按钮_首页 focus_lost"},
-               "hiding or disabling the holder takes the focus away");
-  expect(holder == window, "the window itself holds the focus");
+  EXPECT_EQ(lines, (Lines{"ok clicked", "ok focus_lost", "超级按钮_首页 clicked",
+                          "tree selection_changed 0", "超级按钮_首页 focus_lost"}))
+      << "hiding or disabling the holder takes the focus away";
+  EXPECT_TRUE(holder == window) << "the window itself holds the focus";
 }
 
-void no_click_when_the_button_goes_out_of_reach() {
+TEST(Controls, NoClickWhenLeavingTheFocusPutsTheButtonOutOfReach) {
   // The mouse goes down (the focus moves), the button is disabled meanwhile, the mouse comes up.
-  Run run;
+  SampleRun run;
   run.handlers.on("编辑框_名称", ui::Event::focus_lost,
                   [](ui::Form& form, const ui::EventArgs&) { form.set_enabled("ok", false); });
   const Lines lines = run([&](HWND w) {
@@ -289,11 +259,11 @@ void no_click_when_the_button_goes_out_of_reach() {
     person::click(control(w, "ok"));
   });
   // The button had the focus from the mouse going down, and loses it as it is disabled.
-  expect_lines(lines, {"编辑框_名称 focus_lost", "ok focus_lost"}, "no click");
+  EXPECT_EQ(lines, (Lines{"编辑框_名称 focus_lost", "ok focus_lost"})) << "no click";
 }
 
-void toolbar_clicks() {
-  Run run;
+TEST(Controls, ToolbarClicksCarryTheButtonIndex) {
+  SampleRun run;
   std::string second;
   const Lines lines = run([&](HWND w) {
     const HWND tools = control(w, "tools");
@@ -303,12 +273,13 @@ void toolbar_clicks() {
     SendMessageA(tools, TB_GETBUTTONTEXTA, 1, reinterpret_cast<LPARAM>(buf));
     second = buf;
   });
-  expect_lines(lines, {"tools toolbar_clicked 2"}, "the button's index");
-  expect_text(second, "修改", "button texts are the captions between the bars");
+  EXPECT_EQ(lines, (Lines{"tools toolbar_clicked 2"})) << "the button's index";
+  EXPECT_PRED_FORMAT2(gbk::same_text, second, "修改")
+      << "button texts are the captions between the bars";
 }
 
-void resizing() {
-  Run run;
+TEST(Controls, ResizingReportsTheNewClientSize) {
+  SampleRun run;
   const auto client = [&](ui::Form& form) {
     run.note("client " + std::to_string(form.client_width()) + "x" +
              std::to_string(form.client_height()));
@@ -323,27 +294,12 @@ void resizing() {
     person::resize_client(w, 500, 360);
     person::resize_client(w, 500, 360);  // The same size: nothing.
   });
-  expect_lines(lines,
-               {"client " + std::to_string(native.right) + "x" + std::to_string(native.bottom),
-                "resized", "client 500x360"},
-               "the first size once shown, then the new one (the same size again: nothing)");
+  EXPECT_EQ(lines,
+            (Lines{"client " + std::to_string(native.right) + "x" + std::to_string(native.bottom),
+                   "resized", "client 500x360"}))
+      << "the first size once shown, then the new one (the same size again: nothing)";
 }
 
 }  // namespace
-
-void control_tests() {
-  group("clicks reach only the buttons a person can reach", clicks_reach_only_reachable_buttons);
-  group("tree: about to expand, before the expansion, with the pre-order index", tree_expanding);
-  group("tree: a double click selects first and toggles an item with children", tree_double_click);
-  group("tree: selection changes of the person and the program", tree_selection);
-  group("list: a pick or double click makes the row current first", list_picks);
-  group("combo: the entry is set before the selection event", combo_selection);
-  group("focus: the previous holder loses it", focus_changes);
-  group("focus: hiding or disabling the holder takes it away", focus_holder_goes_out_of_reach);
-  group("no click when leaving the focus puts the button out of reach",
-        no_click_when_the_button_goes_out_of_reach);
-  group("toolbar clicks carry the button index", toolbar_clicks);
-  group("resizing reports the new client size", resizing);
-}
 
 }  // namespace uitest

@@ -1,29 +1,24 @@
 // The live form and the screen show the same window: the declaration's controls with their
 // classes, styles and texts, places in shape boxes, own flags, typed text and the theme.
-#include "check.h"
+#include <gtest/gtest.h>
+
+#include "conformance.h"
+#include "gbk_text.h"
 #include "modal_script.h"
 #include "native_items.h"
 #include "person.h"
 #include "pixels.h"
 #include "sample_theme.h"
 #include "sample_window.h"
-#include "tests.h"
 
 namespace uitest {
 namespace {
 
-// Runs the sample window: `created` at its creation, `step` as the person's part, `clicked` when
-// the person clicks "ok" (with the form as the logic sees it then).
+// Runs the sample window: `created` at its creation, `step` as the person's part, `clicked`
+// when the person clicks "ok".
 void run(const std::function<void(ui::Form&)>& created, const ModalScript::Step& step,
          const std::function<void(ui::Form&)>& clicked = {}) {
-  ui::Handlers handlers;
-  handlers.on(ui::Event::created, [&](ui::Form& form, const ui::EventArgs&) { created(form); });
-  handlers.on("ok", ui::Event::clicked, [&](ui::Form& form, const ui::EventArgs&) {
-    if (clicked) clicked(form);
-  });
-  ModalScript script;
-  script.on("样例", step);
-  ui::run_modal(sample_window(), handlers);
+  toolkit_test::run_with_form_hooks<ModalScript>(sample_window(), "样例", created, step, clicked);
 }
 
 DWORD style_of(HWND hwnd) { return static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE)); }
@@ -34,7 +29,7 @@ std::wstring font_face(HWND hwnd) {
   return font.lfFaceName;
 }
 
-void declaration_becomes_native_state() {
+TEST(Form, TheDeclarationBecomesTheNativeControls) {
   run([](ui::Form&) {},
       [](HWND w) {
         struct Case {
@@ -62,35 +57,38 @@ void declaration_becomes_native_state() {
           const HWND hwnd = control(w, c.control);
           char class_name[64] = {};
           GetClassNameA(hwnd, class_name, sizeof class_name);
-          expect_text(class_name, c.class_name, std::string(c.control) + ": class");
-          expect(IsWindowVisible(hwnd) == (c.visible ? TRUE : FALSE),
-                 std::string(c.control) + ": visible as declared");
-          expect_text(text_of(hwnd), c.text, std::string(c.control) + ": text");
-          expect(GetParent(hwnd) == w, std::string(c.control) + ": a child of the window");
+          EXPECT_PRED_FORMAT2(gbk::same_text, class_name, c.class_name)
+              << std::string(c.control) + ": class";
+          EXPECT_TRUE(IsWindowVisible(hwnd) == (c.visible ? TRUE : FALSE))
+              << std::string(c.control) + ": visible as declared";
+          EXPECT_PRED_FORMAT2(gbk::same_text, text_of(hwnd), c.text)
+              << std::string(c.control) + ": text";
+          EXPECT_TRUE(GetParent(hwnd) == w) << std::string(c.control) + ": a child of the window";
         }
-        expect_eq(GetDlgCtrlID(control(w, "外形框_外形")), 1016, "id: 1000 + declaration index");
+        EXPECT_EQ(GetDlgCtrlID(control(w, "外形框_外形")), 1016) << "id: 1000 + declaration index";
         RECT outer{};
         GetWindowRect(w, &outer);
-        expect(outer.left == 60 && outer.top == 60 && outer.right - outer.left == 420 &&
-                   outer.bottom - outer.top == 330,
-               "the declared size is the window's outer size, at the declared place");
-        expect((style_of(control(w, "info")) & ES_READONLY) != 0, "read-only edit");
-        expect((style_of(control(w, "remark")) & (ES_MULTILINE | ES_WANTRETURN)) ==
-                   (ES_MULTILINE | ES_WANTRETURN),
-               "multi-line edit");
-        expect((style_of(control(w, "single")) & LVS_SINGLESEL) != 0, "single-selection list");
-        expect((style_of(control(w, "jump")) & 3) == CBS_DROPDOWNLIST, "drop-down list");
+        EXPECT_TRUE(outer.left == 60 && outer.top == 60 && outer.right - outer.left == 420 &&
+                    outer.bottom - outer.top == 330)
+            << "the declared size is the window's outer size, at the declared place";
+        EXPECT_TRUE((style_of(control(w, "info")) & ES_READONLY) != 0) << "read-only edit";
+        EXPECT_TRUE((style_of(control(w, "remark")) & (ES_MULTILINE | ES_WANTRETURN)) ==
+                    (ES_MULTILINE | ES_WANTRETURN))
+            << "multi-line edit";
+        EXPECT_TRUE((style_of(control(w, "single")) & LVS_SINGLESEL) != 0)
+            << "single-selection list";
+        EXPECT_TRUE((style_of(control(w, "jump")) & 3) == CBS_DROPDOWNLIST) << "drop-down list";
         const auto extended = [&](const char* name) {
           return SendMessageA(control(w, name), LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0);
         };
-        expect((extended("list") & LVS_EX_CHECKBOXES) != 0, "check boxes where declared");
-        expect((extended("single") & LVS_EX_CHECKBOXES) == 0, "no check boxes elsewhere");
-        expect_eq(SendMessageA(control(w, "tools"), TB_BUTTONCOUNT, 0, 0), 3, "toolbar buttons");
-        expect(font_face(control(w, "超级按钮_首页")) == L"宋体", "the pager button's font");
+        EXPECT_TRUE((extended("list") & LVS_EX_CHECKBOXES) != 0) << "check boxes where declared";
+        EXPECT_TRUE((extended("single") & LVS_EX_CHECKBOXES) == 0) << "no check boxes elsewhere";
+        EXPECT_EQ(SendMessageA(control(w, "tools"), TB_BUTTONCOUNT, 0, 0), 3) << "toolbar buttons";
+        EXPECT_TRUE(font_face(control(w, "超级按钮_首页")) == L"宋体") << "the pager button's font";
       });
 }
 
-void chinese_texts_round_trip() {
+TEST(Form, ChineseTextsRoundTripAsGBKTypedTextAndTheCaret) {
   std::string seen, after_caret;
   char caption[32] = {}, renamed[32] = {};
   run([](ui::Form& form) { form.set_text("info", "说明"); },
@@ -108,10 +106,12 @@ void chinese_texts_round_trip() {
         form.set_selection_start("编辑框_名称", 2);  // In bytes: after the first character.
         form.set_caption("新标题");
       });
-  expect_text(caption, "\xD1\xF9\xC0\xFD", "the caption's GBK bytes (样例)");
-  expect_text(renamed, "新标题", "a caption set by the logic");
-  expect_text(seen, "张三丰", "typed text reaches the logic");
-  expect_text(after_caret, "张x三丰", "the selection start the logic set, in bytes");
+  EXPECT_PRED_FORMAT2(gbk::same_text, caption, "\xD1\xF9\xC0\xFD")
+      << "the caption's GBK bytes (样例)";
+  EXPECT_PRED_FORMAT2(gbk::same_text, renamed, "新标题") << "a caption set by the logic";
+  EXPECT_PRED_FORMAT2(gbk::same_text, seen, "张三丰") << "typed text reaches the logic";
+  EXPECT_PRED_FORMAT2(gbk::same_text, after_caret, "张x三丰")
+      << "the selection start the logic set, in bytes";
 }
 
 // The control's place in the window's client area.
@@ -126,7 +126,7 @@ bool same(const ui::Rect& r, int left, int top, int width, int height) {
   return r.left == left && r.top == top && r.width == width && r.height == height;
 }
 
-void places_in_shape_boxes() {
+TEST(Form, PlacesInShapeBoxesAreRelativeToTheBox) {
   ui::Rect designed, after_box_move, after_move;
   RECT native_designed{}, native_after_box_move{}, native_after_move{};
   run([&](ui::Form& form) { designed = form.rect("超级按钮_首页"); },
@@ -143,36 +143,37 @@ void places_in_shape_boxes() {
         after_move = form.rect("超级按钮_首页");
         native_after_move = native_place(as_hwnd(form.handle("超级按钮_首页")));
       });
-  expect(same(designed, 1, 3, 31, 20), "the rectangle is in the box, as declared");
-  expect(native_designed.left == 9 && native_designed.top == 221, "on the screen inside the box");
-  expect(same(after_box_move, 1, 3, 31, 20), "still in the same place in the moved box");
-  expect(native_after_box_move.left == 22 && native_after_box_move.top == 232,
-         "moved by the box, then within it");
-  expect(same(after_move, 2, 2, 31, 20) && native_after_move.left == 22 &&
-             native_after_move.top == 232,
-         "moved within the box");
+  EXPECT_TRUE(same(designed, 1, 3, 31, 20)) << "the rectangle is in the box, as declared";
+  EXPECT_TRUE(native_designed.left == 9 && native_designed.top == 221)
+      << "on the screen inside the box";
+  EXPECT_TRUE(same(after_box_move, 1, 3, 31, 20)) << "still in the same place in the moved box";
+  EXPECT_TRUE(native_after_box_move.left == 22 && native_after_box_move.top == 232)
+      << "moved by the box, then within it";
+  EXPECT_TRUE(same(after_move, 2, 2, 31, 20) && native_after_move.left == 22 &&
+              native_after_move.top == 232)
+      << "moved within the box";
 }
 
-void own_flags() {
+TEST(Form, VisibleAndEnabledAreTheControlsOwnFlags) {
   run(
       [](ui::Form& form) {
-        expect(!form.visible("hidden"), "hidden at design");
+        EXPECT_TRUE(!form.visible("hidden")) << "hidden at design";
         form.set_visible("标签_页", false);
         form.set_visible("外形框_外形", false);
-        expect(form.visible("超级按钮_首页"), "its box hides it, its own flag stays");
+        EXPECT_TRUE(form.visible("超级按钮_首页")) << "its box hides it, its own flag stays";
         form.set_visible("外形框_外形", true);  // Shows its controls, not the one hidden itself.
         form.set_enabled("ok", false);
-        expect(!form.enabled("ok"), "disabled");
-        expect(!form.visible("nothing") && !form.enabled("nothing"), "an unknown name");
+        EXPECT_TRUE(!form.enabled("ok")) << "disabled";
+        EXPECT_TRUE(!form.visible("nothing") && !form.enabled("nothing")) << "an unknown name";
       },
       [](HWND w) {
-        expect(IsWindowVisible(control(w, "超级按钮_首页")), "shown with its box again");
-        expect(!IsWindowVisible(control(w, "标签_页")), "hidden by its own flag");
-        expect(!IsWindowEnabled(control(w, "ok")), "disabled on the screen");
+        EXPECT_TRUE(IsWindowVisible(control(w, "超级按钮_首页"))) << "shown with its box again";
+        EXPECT_TRUE(!IsWindowVisible(control(w, "标签_页"))) << "hidden by its own flag";
+        EXPECT_TRUE(!IsWindowEnabled(control(w, "ok"))) << "disabled on the screen";
       });
 }
 
-void theme_paints_the_window() {
+TEST(Form, TheThemeColoursButtonPicturesInThreeStatesImageLists) {
   run(
       [](ui::Form& form) {
         fill_sample(form);
@@ -183,22 +184,22 @@ void theme_paints_the_window() {
       [](HWND w) {
         const HWND ok = control(w, "ok");
         const COLORREF normal = cell_colour(18), hot = cell_colour(19), pressed = cell_colour(20);
-        expect(pixels_of_colour(ok, normal) > 50 && pixels_of_colour(ok, hot) == 0,
-               "the button shows its first picture");
+        EXPECT_TRUE(pixels_of_colour(ok, normal) > 50 && pixels_of_colour(ok, hot) == 0)
+            << "the button shows its first picture";
         PostMessageA(ok, WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
-        expect(pixels_of_colour(ok, hot) > 50 && pixels_of_colour(ok, normal) == 0,
-               "under the mouse: the second");
+        EXPECT_TRUE(pixels_of_colour(ok, hot) > 50 && pixels_of_colour(ok, normal) == 0)
+            << "under the mouse: the second";
         SendMessageA(ok, BM_SETSTATE, TRUE, 0);
-        expect(pixels_of_colour(ok, pressed) > 50, "pressed: the third");
+        EXPECT_TRUE(pixels_of_colour(ok, pressed) > 50) << "pressed: the third";
         SendMessageA(ok, BM_SETSTATE, FALSE, 0);
         PostMessageA(ok, WM_MOUSELEAVE, 0, 0);
-        expect(pixels_of_colour(ok, normal) > 50, "left: the first again");
+        EXPECT_TRUE(pixels_of_colour(ok, normal) > 50) << "left: the first again";
 
         const HWND pager = control(w, "超级按钮_首页");
         const auto face = [&](const std::string& state) {
           const double share = share_of_colour(pager, kThemeColour);
-          expect(share > 0.4,
-                 "pager button " + state + ": the theme colour, share " + std::to_string(share));
+          EXPECT_TRUE(share > 0.4)
+              << "pager button " + state + ": the theme colour, share " + std::to_string(share);
         };
         face("normal");
         PostMessageA(pager, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
@@ -208,30 +209,31 @@ void theme_paints_the_window() {
         SendMessageA(pager, BM_SETSTATE, FALSE, 0);
 
         for (const char* name : {"label", "标签_页", "外形框_外形", "splitter", "tools"}) {
-          expect(share_of_colour(control(w, name), kThemeColour) > 0.5,
-                 std::string(name) + ": the theme colour");
+          EXPECT_TRUE(share_of_colour(control(w, name), kThemeColour) > 0.5)
+              << std::string(name) + ": the theme colour";
         }
-        expect(pixels_of_colour(control(w, "picture"), cell_colour(3)) > 50,
-               "the picture box shows its image");
+        EXPECT_TRUE(pixels_of_colour(control(w, "picture"), cell_colour(3)) > 50)
+            << "the picture box shows its image";
         const auto images = [](HIMAGELIST list) {
           return list ? ImageList_GetImageCount(list) : 0;
         };
-        expect_eq(images(TreeView_GetImageList(control(w, "tree"), TVSIL_NORMAL)), 8,
-                  "the tree's image list: the whole group");
-        expect_eq(images(reinterpret_cast<HIMAGELIST>(
+        EXPECT_EQ(images(TreeView_GetImageList(control(w, "tree"), TVSIL_NORMAL)), 8)
+            << "the tree's image list: the whole group";
+        EXPECT_EQ(images(reinterpret_cast<HIMAGELIST>(
                       SendMessageA(control(w, "tools"), TB_GETIMAGELIST, 0, 0))),
-                  8, "the toolbar's image list");
-        expect_eq(images(ListView_GetImageList(control(w, "single"), LVSIL_SMALL)), 8,
-                  "the list's row images");
+                  8)
+            << "the toolbar's image list";
+        EXPECT_EQ(images(ListView_GetImageList(control(w, "single"), LVSIL_SMALL)), 8)
+            << "the list's row images";
         ShowWindow(control(w, "hidden"), SW_SHOW);
-        expect(pixels_of_colour(control(w, "hidden"), cell_colour(3)) == 0,
-               "an unreadable group: no pictures");
+        EXPECT_TRUE(pixels_of_colour(control(w, "hidden"), cell_colour(3)) == 0)
+            << "an unreadable group: no pictures";
       });
 }
 
 // A picture inside an edit box is an icon shown in the field: it takes the field's white, not a
 // patch of the window's colour over the field's end.
-void picture_inside_a_field() {
+TEST(Form, APictureInsideAnEditBoxStandsOnTheField) {
   const struct {
     const char* what;
     ui::Rect place;
@@ -256,14 +258,14 @@ void picture_inside_a_field() {
           white = pixels_of_colour(control(w, "picture"), GetSysColor(COLOR_WINDOW));
         });
     if (c.in_field) {
-      expect(theme == 0 && white > 200, std::string(c.what) + ": the field's background");
+      EXPECT_TRUE(theme == 0 && white > 200) << std::string(c.what) + ": the field's background";
     } else {
-      expect(theme > 0.9, std::string(c.what) + ": the window's background");
+      EXPECT_TRUE(theme > 0.9) << std::string(c.what) + ": the window's background";
     }
   }
 }
 
-void dragging_the_splitter() {
+TEST(Form, TheSplitterMovesWithTheMouse) {
   ui::Rect moved;
   run([](ui::Form&) {},
       [](HWND w) {
@@ -271,20 +273,9 @@ void dragging_the_splitter() {
         person::click(control(w, "ok"));
       },
       [&](ui::Form& form) { moved = form.rect("splitter"); });
-  expect(same(moved, 160, 90, 5, 120), "the splitter follows the mouse sideways");
+  EXPECT_TRUE(same(moved, 160, 90, 5, 120)) << "the splitter follows the mouse sideways";
 }
 
 }  // namespace
-
-void form_tests() {
-  group("the declaration becomes the native controls", declaration_becomes_native_state);
-  group("Chinese texts round-trip as GBK; typed text and the caret", chinese_texts_round_trip);
-  group("places in shape boxes are relative to the box", places_in_shape_boxes);
-  group("visible and enabled are the controls' own flags", own_flags);
-  group("the theme: colours, button pictures in three states, image lists",
-        theme_paints_the_window);
-  group("a picture inside an edit box stands on the field", picture_inside_a_field);
-  group("the splitter moves with the mouse", dragging_the_splitter);
-}
 
 }  // namespace uitest

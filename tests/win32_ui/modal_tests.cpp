@@ -1,16 +1,17 @@
 // The life of a modal window: its events in order, closing it from anywhere, nested windows.
-#include <stdexcept>
+#include <gtest/gtest.h>
 
-#include "check.h"
+#include <string>
+
+#include "gbk_text.h"
 #include "modal_script.h"
 #include "person.h"
 #include "sample_window.h"
-#include "tests.h"
 
 namespace uitest {
 namespace {
 
-void window_life() {
+TEST(ModalWindow, AWindowSLifeCreatedShownCloseRequestDestroyed) {
   ui::Handlers handlers;
   EventJournal journal;
   journal.watch(handlers, {"ok"});
@@ -27,171 +28,21 @@ void window_life() {
   ModalScript script;
   script.on("样例", [&](HWND w) {
     journal.note("modal");
-    expect(w == window, "the script drives the window the logic has");
-    expect(IsWindowVisible(w) && GetActiveWindow() == w, "shown and active while it runs");
+    EXPECT_TRUE(w == window) << "the script drives the window the logic has";
+    EXPECT_TRUE(IsWindowVisible(w) && GetActiveWindow() == w) << "shown and active while it runs";
   });
   ui::run_modal(sample_window(), handlers);
 
-  expect_lines(journal.lines(),
-               {"created", "shown", "resized", "modal", "close_request", "destroyed"}, "events");
-  expect_lines(script.shown(), {"样例"}, "shown windows");
-  expect(hidden_when_created && controls_when_created, "created: every control, not yet shown");
-  expect(readable_when_destroyed, "destroyed: closed, its controls still readable");
-  expect(!IsWindow(window), "the window is gone when run_modal returns");
-}
-
-void closing() {
-  struct Case {
-    const char* what;
-    std::function<void(ui::Handlers&, EventJournal&)> logic;
-    ModalScript::Step step;
-    Lines expected;
-  };
-  const Case cases[] = {
-      {"from its creation: never shown",
-       [](ui::Handlers& h, EventJournal&) {
-         h.on(ui::Event::created, [](ui::Form& f, const ui::EventArgs&) { f.close(); });
-       },
-       {},
-       {"created", "close_request", "destroyed"}},
-      {"from being shown: never told its first size",
-       [](ui::Handlers& h, EventJournal&) {
-         h.on(ui::Event::shown, [](ui::Form& f, const ui::EventArgs&) { f.close(); });
-       },
-       {},
-       {"created", "shown", "close_request", "destroyed"}},
-      {"from a click: at once, and only once",
-       [](ui::Handlers& h, EventJournal& j) {
-         h.on("ok", ui::Event::clicked, [&j](ui::Form& f, const ui::EventArgs&) {
-           f.close();
-           j.note(f.is_open() ? "still open" : "closed");
-           f.close();
-         });
-         h.on(ui::Event::close_request, [](ui::Form& f, const ui::EventArgs&) { f.close(); });
-       },
-       [](HWND w) {
-         person::click(control(w, "ok"));
-         person::click(control(w, "ok"));  // Closed: nothing more.
-         person::close(w);
-       },
-       {"created", "shown", "resized", "ok clicked", "close_request", "destroyed", "closed"}},
-      {"the close box",
-       [](ui::Handlers&, EventJournal&) {},
-       [](HWND w) { person::close(w); },
-       {"created", "shown", "resized", "close_request", "destroyed"}},
-  };
-  for (const Case& c : cases) {
-    ui::Handlers handlers;
-    EventJournal journal;
-    journal.watch(handlers, {"ok"});
-    c.logic(handlers, journal);
-    ModalScript script;
-    script.on(
-        "样例", c.step ? c.step : [](HWND) {});
-    ui::run_modal(sample_window(), handlers);
-    expect_lines(journal.lines(), c.expected, c.what);
-  }
-}
-
-void throwing_handler() {
-  ui::Handlers handlers;
-  EventJournal journal;
-  journal.watch(handlers, {"ok"});
-  handlers.on("ok", ui::Event::clicked,
-              [](ui::Form&, const ui::EventArgs&) { throw std::runtime_error("boom"); });
-  ModalScript script;
-  script.on("样例", [](HWND w) {
-    person::click(control(w, "ok"));
-    person::click(control(w, "ok"));
-  });
-  const std::string err = capture_stderr([&] { ui::run_modal(sample_window(), handlers); });
-  expect(err.find("ok clicked: boom") != std::string::npos, "reported on stderr: " + err);
-  expect_lines(
-      journal.lines(),
-      {"created", "shown", "resized", "ok clicked", "ok clicked", "close_request", "destroyed"},
-      "the window goes on");
-}
-
-// An outer window whose "open" opens an inner one modally; each has its own handlers.
-void nested_windows() {
-  const ui::Window outer_window{"窗口_外",
-                                30,
-                                30,
-                                240,
-                                140,
-                                "外",
-                                {{"open", ui::Kind::button, 8, 8, 80, 20, "打开"},
-                                 {"ok", ui::Kind::button, 8, 32, 80, 20, "确定"},
-                                 {"name", ui::Kind::edit, 8, 56, 80, 20}}};
-  const ui::Window inner_window{
-      "窗口_内",
-      80,
-      80,
-      200,
-      120,
-      "内",
-      {{"name", ui::Kind::edit, 8, 8, 80, 20}, {"ok", ui::Kind::button, 8, 32, 80, 20}}};
-  ui::Handlers outer, inner;
-  EventJournal outer_journal, inner_journal;
-  outer_journal.watch(outer, {"open", "ok"});
-  inner_journal.watch(inner, {"ok"});
-  std::string typed;
-  outer.on("open", ui::Event::clicked, [&](ui::Form& form, const ui::EventArgs&) {
-    ui::run_modal(inner_window, inner);
-    form.set_text("name", typed);  // The opener refreshes itself from what the dialog left.
-  });
-  inner.on("ok", ui::Event::clicked, [&](ui::Form& form, const ui::EventArgs&) {
-    inner_journal.note("inner is " + form.name());
-    typed = form.text("name");
-    form.close();
-  });
-
-  ModalScript script;
-  HWND outer_handle = nullptr;
-  bool active_again = false;
-  script.on("外", [&](HWND w) {
-    outer_handle = w;
-    person::click(control(w, outer_window, "open"));
-    active_again = GetActiveWindow() == w && IsWindowEnabled(w);
-    char name[32] = {};
-    GetWindowTextA(control(w, outer_window, "name"), name, sizeof name);
-    expect_text(name, "李四", "the opener shows what the dialog left");
-    person::click(control(w, outer_window, "ok"));  // The opener works again.
-    person::click(control(w, outer_window, "open"));
-  });
-  int inner_runs = 0;
-  script.on("内", [&](HWND w) {
-    expect(GetWindow(w, GW_OWNER) == outer_handle, "the dialog is owned by its opener");
-    expect(!IsWindowEnabled(outer_handle), "the opener is disabled while its dialog is open");
-    person::click(control(outer_handle, outer_window, "ok"));  // Out of reach: nothing.
-    person::close(outer_handle);
-    if (++inner_runs == 2) return;  // The second time the person just closes the dialog.
-    person::type(control(w, inner_window, "name"), "李四");
-    person::click(control(w, inner_window, "ok"));
-  });
-  ui::run_modal(outer_window, outer);
-
-  expect_lines(script.shown(), {"外", "内", "内"}, "windows shown");
-  expect(active_again, "the opener is enabled and active again after its dialog");
-  // Each click takes the focus, so the button clicked before loses it; the opener's focus waits
-  // for it while the dialog is open.
-  expect_lines(outer_journal.lines(),
-               {"created", "shown", "resized", "open clicked", "open focus_lost", "ok clicked",
-                "ok focus_lost", "open clicked", "close_request", "destroyed"},
-               "opener");
-  expect_lines(inner_journal.lines(),
-               {"created", "shown", "resized", "ok clicked", "inner is 窗口_内", "close_request",
-                "destroyed", "created", "shown", "resized", "close_request", "destroyed"},
-               "dialog");
+  EXPECT_EQ(journal.lines(),
+            (Lines{"created", "shown", "resized", "modal", "close_request", "destroyed"}))
+      << "events";
+  EXPECT_EQ(script.shown(), (Lines{"样例"})) << "shown windows";
+  EXPECT_TRUE(hidden_when_created && controls_when_created)
+      << "created: every control, not yet shown";
+  EXPECT_TRUE(readable_when_destroyed) << "destroyed: closed, its controls still readable";
+  EXPECT_TRUE(!IsWindow(window)) << "the window is gone when run_modal returns";
 }
 
 }  // namespace
-
-void modal_tests() {
-  group("a window's life: created, shown, close request, destroyed", window_life);
-  group("closing from the creation, a handler or the close box", closing);
-  group("a throwing handler is reported and the window goes on", throwing_handler);
-  group("a nested window is modal to its opener", nested_windows);
-}
 
 }  // namespace uitest

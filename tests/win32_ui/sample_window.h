@@ -1,5 +1,5 @@
-// A declared window with a control of every kind, and a journal of the events its handlers see
-// (the same lines as the headless backend's tests write).
+// A declared window with a control of every kind; the journal of the events its handlers see is
+// the one both backends' tests share.
 #pragma once
 
 #include <windows.h>
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "event_journal.h"
 #include "platform/ui/toolkit.h"
 
 namespace uitest {
@@ -20,21 +21,7 @@ HWND control(HWND window, const ui::Window& declaration, const std::string& name
 // The same for the sample window.
 HWND control(HWND window, const std::string& name);
 
-class EventJournal {
- public:
-  // Records every event of the window and of the named controls, as "control event index" (the
-  // index only for events that carry one; "event" alone for the window itself).
-  void watch(ui::Handlers& handlers, const std::vector<std::string>& controls = {});
-  // A line of the test's own, to see where something happened among the events.
-  void note(const std::string& line) { lines_.push_back(line); }
-  const std::vector<std::string>& lines() const { return lines_; }
-  // The lines without the window's own created/shown/close_request/destroyed and without the
-  // first size it is told of after shown.
-  std::vector<std::string> control_lines() const;
-  void clear() { lines_.clear(); }
-
- private:
-  std::vector<std::string> lines_;
-};
+using toolkit_test::EventJournal;
+using toolkit_test::Lines;
 
 }  // namespace uitest

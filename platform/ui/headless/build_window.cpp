@@ -4,10 +4,9 @@
 
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "platform/ui/headless/report.h"
+#include "platform/ui/declaration.h"
 
 namespace ui::headless {
 namespace {
@@ -48,31 +47,27 @@ uint32_t style_of(const Control& c) {
   return style;
 }
 
-std::string_view or_empty(const char* text) { return text ? std::string_view(text) : ""; }
-
-void create(const Control& c, int32_t parent, Controls& controls) {
-  const std::string name(or_empty(c.name));
-  const std::string caption(or_empty(c.caption));
-  // A toolbar's caption is its buttons, joined by "|"; the toolbar itself has no text.
+// Returns the control's handle.
+int32_t create(const Control& c, int32_t parent, Controls& controls) {
+  const std::string name(text_of(c.name));
+  // A toolbar's caption is its buttons; the toolbar itself has no text.
   const bool toolbar = c.kind == Kind::toolbar;
-  const int32_t handle =
-      winshim_create_child(parent, class_of(c.kind), name.c_str(), c.left, c.top, c.width, c.height,
-                           toolbar ? "" : caption.c_str(), style_of(c));
+  const std::string caption = toolbar ? "" : std::string(text_of(c.caption));
+  const int32_t handle = winshim_create_child(parent, class_of(c.kind), name.c_str(), c.left, c.top,
+                                              c.width, c.height, caption.c_str(), style_of(c));
   if (handle == 0) throw std::runtime_error("winshim refused the control " + name);
   controls.add(name, handle);
 
-  if (toolbar && !caption.empty()) {
-    size_t start = 0;
-    for (size_t bar = caption.find('|');; bar = caption.find('|', start)) {
-      winshim_toolbar_add_button(handle, caption.substr(start, bar - start).c_str());
-      if (bar == std::string::npos) break;
-      start = bar + 1;
+  if (toolbar) {
+    for (const std::string& button : toolbar_buttons(c)) {
+      winshim_toolbar_add_button(handle, button.c_str());
     }
   }
   if (c.kind == Kind::list && (c.style & kCheckBoxes)) {
     winshim_send_message(handle, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_CHECKBOXES,
                          LVS_EX_CHECKBOXES);
   }
+  return handle;
 }
 
 }  // namespace
@@ -84,32 +79,14 @@ BuiltWindow build_window(const Window& declaration) {
   if (top == 0) throw std::runtime_error("winshim refused the window");
   BuiltWindow built{NativeWindow(top), {}};
 
-  // A control in a shape box comes after the box, wherever the box is declared: rounds until
-  // every control has its parent.
-  std::vector<const Control*> pending;
-  for (const Control& c : declaration.controls) pending.push_back(&c);
-  while (!pending.empty()) {
-    std::vector<const Control*> later;
-    for (const Control* c : pending) {
-      const std::string_view parent_name = or_empty(c->parent);
-      const int32_t parent = parent_name.empty() ? top : built.controls.handle(parent_name);
-      if (parent == 0) {
-        later.push_back(c);
-      } else {
-        create(*c, parent, built.controls);
-      }
-    }
-    if (later.size() == pending.size()) {
-      // Parents that are never declared: the controls go into the window, so it still works.
-      for (const Control* c : later) {
-        report(or_empty(declaration.name), "no shape box " + std::string(or_empty(c->parent)) +
-                                               " for " + std::string(or_empty(c->name)) +
-                                               ", placed in the window");
-        create(*c, top, built.controls);
-      }
-      break;
-    }
-    pending.swap(later);
+  // A control in a shape box is a child of the box, which therefore comes first.
+  const Boxes boxes = resolve_boxes(declaration);
+  std::vector<int32_t> handles(declaration.controls.size(), 0);
+  for (int i : boxes.order) {
+    const int box = boxes.box[static_cast<size_t>(i)];
+    const Control& c = declaration.controls[static_cast<size_t>(i)];
+    handles[static_cast<size_t>(i)] =
+        create(c, box < 0 ? top : handles[static_cast<size_t>(box)], built.controls);
   }
   return built;
 }

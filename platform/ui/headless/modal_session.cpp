@@ -4,8 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/ui/event_names.h"
-#include "platform/ui/headless/report.h"
+#include "platform/ui/report.h"
 
 namespace ui::headless {
 namespace {
@@ -85,13 +84,7 @@ void ModalSession::handle(const winshim_event& event) {
 }
 
 void ModalSession::dispatch(const EventArgs& args) {
-  try {
-    handlers_.dispatch(form_, args);
-  } catch (const std::exception& e) {
-    report(form_.name(), args.control + " " + event_name(args.event) + ": " + e.what());
-  } catch (...) {
-    report(form_.name(), args.control + " " + event_name(args.event) + ": unknown exception");
-  }
+  run_reported(form_.name(), args.control, args.event, [&] { handlers_.dispatch(form_, args); });
 }
 
 }  // namespace ui::headless

@@ -1,11 +1,12 @@
-#include "platform/ui/headless/report.h"
+// The headless backend's reports: stderr, in UTF-8.
+#include "platform/ui/report.h"
 
 #include <winshim.h>
 
 #include <cstdio>
 #include <string>
 
-namespace ui::headless {
+namespace ui {
 namespace {
 
 std::string utf8(std::string_view gbk) {
@@ -27,4 +28,4 @@ void report(std::string_view window, std::string_view what) noexcept {
   }
 }
 
-}  // namespace ui::headless
+}  // namespace ui

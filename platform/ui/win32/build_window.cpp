@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ui/declaration.h"
 #include "platform/ui/win32/control_ids.h"
 #include "platform/ui/win32/control_styles.h"
 #include "platform/ui/win32/list_view.h"
-#include "platform/ui/win32/report.h"
 #include "platform/ui/win32/subclass.h"
 #include "platform/ui/win32/toolbar.h"
 #include "platform/ui/win32/window_classes.h"
@@ -18,67 +18,14 @@ namespace {
 
 constexpr DWORD kWindowStyle = WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN;
 
-std::string_view or_empty(const char* text) { return text ? std::string_view(text) : ""; }
+RECT rect_of(const Rect& r) { return {r.left, r.top, r.left + r.width, r.top + r.height}; }
 
-// The shape box of each control (an index, -1 for the window). A box must itself be placed, so
-// boxes are resolved in rounds; a box that is never declared, or a circle of boxes, leaves its
-// controls in the window.
-std::vector<int> boxes_of(const Window& w) {
-  const int count = static_cast<int>(w.controls.size());
-  std::vector<int> box(static_cast<size_t>(count), -1);
-  std::vector<bool> placed(static_cast<size_t>(count), false);
-  const auto first_named = [&](std::string_view name) {
-    for (int i = 0; i < count; ++i) {
-      if (or_empty(w.controls[static_cast<size_t>(i)].name) == name) return i;
-    }
-    return -1;
-  };
-  for (bool progress = true; progress;) {
-    progress = false;
-    for (int i = 0; i < count; ++i) {
-      if (placed[static_cast<size_t>(i)]) continue;
-      const std::string_view parent = or_empty(w.controls[static_cast<size_t>(i)].parent);
-      const int b = parent.empty() ? -1 : first_named(parent);
-      if (parent.empty() || (b >= 0 && b != i && placed[static_cast<size_t>(b)])) {
-        box[static_cast<size_t>(i)] = b;
-        placed[static_cast<size_t>(i)] = progress = true;
-      }
-    }
-  }
-  for (int i = 0; i < count; ++i) {
-    if (placed[static_cast<size_t>(i)]) continue;
-    const Control& c = w.controls[static_cast<size_t>(i)];
-    report(or_empty(w.name), "no shape box " + std::string(or_empty(c.parent)) + " for " +
-                                 std::string(or_empty(c.name)) + ", placed in the window");
-  }
-  return box;
-}
-
-// Where a control's box starts in the window's client area.
-POINT origin_of(const Window& w, const std::vector<int>& boxes, int index) {
-  POINT at{0, 0};
-  for (int b = boxes[static_cast<size_t>(index)]; b >= 0; b = boxes[static_cast<size_t>(b)]) {
-    at.x += w.controls[static_cast<size_t>(b)].left;
-    at.y += w.controls[static_cast<size_t>(b)].top;
-  }
-  return at;
-}
-
-RECT place_of(const Window& w, const std::vector<int>& boxes, int index) {
-  const Control& c = w.controls[static_cast<size_t>(index)];
-  const POINT at = origin_of(w, boxes, index);
-  return {at.x + c.left, at.y + c.top, at.x + c.left + c.width, at.y + c.top + c.height};
-}
-
-void add_toolbar_buttons(HWND toolbar, const std::string& captions) {
+void add_toolbar_buttons(HWND toolbar, const Control& c) {
   toolbar::prepare(toolbar);
-  if (captions.empty()) return;
-  size_t start = 0;
-  int index = 0;
-  for (size_t bar = captions.find('|');; bar = captions.find('|', start)) {
-    toolbar::add_button(toolbar, index++, captions.substr(start, bar - start));
-    if (bar == std::string::npos) break;
-    start = bar + 1;
+  const std::vector<std::string> buttons = toolbar_buttons(c);
+  if (buttons.empty()) return;
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    toolbar::add_button(toolbar, static_cast<int>(i), buttons[i]);
   }
   toolbar::lay_out(toolbar);
 }
@@ -91,7 +38,7 @@ void create_control(const Control& c, const RECT& place, WindowState& s, LiveCon
   const bool toolbar = c.kind == Kind::toolbar;
   const int height = place.bottom - place.top + (c.kind == Kind::combo ? kComboDropHeight : 0);
   HWND hwnd = CreateWindowExA(native.ex_style, native.class_name,
-                              toolbar ? "" : std::string(or_empty(c.caption)).c_str(), style,
+                              toolbar ? "" : std::string(text_of(c.caption)).c_str(), style,
                               place.left, place.top, place.right - place.left, height, s.window,
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(control_id(live.index))),
                               this_module(), nullptr);
@@ -99,7 +46,7 @@ void create_control(const Control& c, const RECT& place, WindowState& s, LiveCon
   s.controls.attach(live, hwnd);
   HFONT font = (c.style & kSongFont) ? s.resources.fonts.song() : s.resources.fonts.gui();
   SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  if (toolbar) add_toolbar_buttons(hwnd, std::string(or_empty(c.caption)));
+  if (toolbar) add_toolbar_buttons(hwnd, c);
   if (c.kind == Kind::list) list::set_extended_style(hwnd, list_extended_style(c));
   subclass(live);
 }
@@ -111,12 +58,14 @@ bool overlap(const RECT& a, const RECT& b) {
 
 // A control declared after one it overlaps shows above it (a drop-down list over the field it
 // drops onto); shape boxes lie under everything, their controls being their siblings.
-void stack(const Window& w, const std::vector<int>& boxes, WindowState& s) {
+void stack(const Window& w, const Boxes& boxes, WindowState& s) {
   constexpr UINT kKeep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
   for (int i = 0; i < s.controls.size(); ++i) {
-    const RECT place = place_of(w, boxes, i);
+    const RECT place = rect_of(place_in_window(w, boxes, i));
     for (int j = 0; j < i; ++j) {
-      if (s.controls.at(j).kind == Kind::shape || !overlap(place, place_of(w, boxes, j))) continue;
+      if (s.controls.at(j).kind == Kind::shape ||
+          !overlap(place, rect_of(place_in_window(w, boxes, j))))
+        continue;
       SetWindowPos(s.controls.at(i).hwnd, HWND_TOP, 0, 0, 0, 0, kKeep);
       break;
     }
@@ -129,25 +78,26 @@ void stack(const Window& w, const std::vector<int>& boxes, WindowState& s) {
 }  // namespace
 
 void build_window(const Window& w, HWND owner, void* procedure_data, WindowState& s) {
-  s.name = std::string(or_empty(w.name));
-  const std::vector<int> boxes = boxes_of(w);
+  s.name = std::string(text_of(w.name));
+  const Boxes boxes = resolve_boxes(w);
   for (size_t i = 0; i < w.controls.size(); ++i) {
     const Control& c = w.controls[i];
     LiveControl live;
-    live.name = std::string(or_empty(c.name));
+    live.name = std::string(text_of(c.name));
     live.kind = c.kind;
     live.style = c.style;
-    live.box = boxes[i];
+    live.box = boxes.box[i];
     live.shown = (c.style & kHidden) == 0;
     s.controls.add(std::move(live));
   }
 
-  s.window = CreateWindowExA(0, kWindowClass, std::string(or_empty(w.caption)).c_str(),
-                             kWindowStyle, w.left, w.top, w.width, w.height, owner, nullptr,
-                             this_module(), procedure_data);
+  s.window = CreateWindowExA(0, kWindowClass, std::string(text_of(w.caption)).c_str(), kWindowStyle,
+                             w.left, w.top, w.width, w.height, owner, nullptr, this_module(),
+                             procedure_data);
   if (s.window == nullptr) throw std::runtime_error("Windows refused the window");
   for (int i = 0; i < s.controls.size(); ++i) {
-    create_control(w.controls[static_cast<size_t>(i)], place_of(w, boxes, i), s, s.controls.at(i));
+    create_control(w.controls[static_cast<size_t>(i)], rect_of(place_in_window(w, boxes, i)), s,
+                   s.controls.at(i));
   }
   stack(w, boxes, s);
   RECT client{};

@@ -3,9 +3,8 @@
 #include <exception>
 #include <string>
 
-#include "platform/ui/event_names.h"
+#include "platform/ui/report.h"
 #include "platform/ui/win32/build_window.h"
-#include "platform/ui/win32/report.h"
 
 namespace ui::win32 {
 
@@ -110,13 +109,9 @@ void ModalSession::enable_owner() {
 
 void ModalSession::raise(Event event, const std::string& control, int32_t index) {
   if (state_.silent) return;
-  try {
+  run_reported(state_.name, control, event, [&] {
     handlers_.dispatch(form_, {event, control, index});
-  } catch (const std::exception& e) {
-    report(state_.name, control + " " + event_name(event) + ": " + e.what());
-  } catch (...) {
-    report(state_.name, control + " " + event_name(event) + ": unknown exception");
-  }
+  });
 }
 
 }  // namespace ui::win32

@@ -1,16 +1,17 @@
-#include "platform/ui/win32/report.h"
+// The Win32 backend's reports: OutputDebugString in GBK, and stderr in UTF-8.
+#include "platform/ui/report.h"
 
 #include <windows.h>
 
 #include <cstdio>
 #include <string>
 
-namespace ui::win32 {
+namespace ui {
 namespace {
 
 constexpr UINT kGbk = 936;
 
-std::string utf8(std::string_view gbk) {
+std::string utf8(const std::string& gbk) {
   const int size = static_cast<int>(gbk.size());
   std::wstring wide(static_cast<size_t>(MultiByteToWideChar(kGbk, 0, gbk.data(), size, nullptr, 0)),
                     L'\0');
@@ -28,12 +29,15 @@ std::string utf8(std::string_view gbk) {
 
 void report(std::string_view window, std::string_view what) noexcept {
   try {
-    const std::string line = "[ui] " + utf8(window) + ": " + utf8(what) + "\n";
-    std::fwrite(line.data(), 1, line.size(), stderr);
+    const std::string line = "[ui] " + std::string(window) + ": " + std::string(what) + "\n";
+    OutputDebugStringA(line.c_str());
+    const std::string shown = utf8(line);
+    std::fwrite(shown.data(), 1, shown.size(), stderr);
     std::fflush(stderr);
   } catch (...) {
-    std::fputs("[ui] a report was lost\n", stderr);  // Out of memory: the bare fact at least.
+    OutputDebugStringA("[ui] a report was lost\n");  // Out of memory: the bare fact at least.
+    std::fputs("[ui] a report was lost\n", stderr);
   }
 }
 
-}  // namespace ui::win32
+}  // namespace ui

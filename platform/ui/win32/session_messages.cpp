@@ -2,12 +2,12 @@
 // colours paint the window and its controls, and the window's life is followed to its end.
 #include <optional>
 
+#include "platform/ui/report.h"
 #include "platform/ui/win32/button.h"
 #include "platform/ui/win32/list_view.h"
 #include "platform/ui/win32/modal_session.h"
 #include "platform/ui/win32/notifications.h"
 #include "platform/ui/win32/picture_box.h"
-#include "platform/ui/win32/report.h"
 
 namespace ui::win32 {
 

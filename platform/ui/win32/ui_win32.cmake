@@ -5,6 +5,8 @@
 get_filename_component(_dy_ui_win32_root "${CMAKE_CURRENT_LIST_DIR}/../../.." ABSOLUTE)
 set(_dy_ui_win32 "${CMAKE_CURRENT_LIST_DIR}")
 add_library(duoyong_ui_win32 STATIC
+  ${_dy_ui_win32}/../declaration.cpp
+  ${_dy_ui_win32}/../report.cpp
   ${_dy_ui_win32}/build_window.cpp
   ${_dy_ui_win32}/button.cpp
   ${_dy_ui_win32}/control_styles.cpp

@@ -1,8 +1,8 @@
-#include "sample_window.h"
+#include "event_journal.h"
 
 #include "platform/ui/event_names.h"
 
-namespace ui_test {
+namespace toolkit_test {
 namespace {
 
 bool indexed(ui::Event event) {
@@ -35,4 +35,18 @@ void EventJournal::watch(ui::Handlers& handlers, const std::vector<std::string>&
   }
 }
 
-}  // namespace ui_test
+Lines EventJournal::control_lines() const {
+  Lines out;
+  for (size_t i = 0; i < lines_.size(); ++i) {
+    const std::string& line = lines_[i];
+    // The window's own life, with the first size it is told of right after it is shown.
+    const bool first_size = line == "resized" && i > 0 && lines_[i - 1] == "shown";
+    if (line != "created" && line != "shown" && line != "close_request" && line != "destroyed" &&
+        !first_size) {
+      out.push_back(line);
+    }
+  }
+  return out;
+}
+
+}  // namespace toolkit_test

@@ -30,6 +30,10 @@ struct MysqlClient {
   unsigned long(STDCALL* real_escape_string_quote)(MYSQL*, char*, const char*, unsigned long, char);
   // The server's id of the connection's session; a reconnect by the client library changes it.
   unsigned long(STDCALL* thread_id)(MYSQL*);
+  // The version text the server sent at connect, and the warnings of the last statement; each
+  // nullptr where the library lacks it.
+  const char*(STDCALL* server_info)(MYSQL*);
+  unsigned int(STDCALL* warning_count)(MYSQL*);
 };
 
 // nullptr when no client library is available (reported once by the platform).
@@ -38,5 +42,9 @@ const MysqlClient* mysql_client();
 // Test switch: from now on the client library looks like one without mariadb_get_info, so the
 // backslash mode is learnt the other way.
 void hide_server_status_for_tests(bool hide);
+
+// Test switch: from now on the client library looks like one that cannot tell the server's
+// version, so nothing that needs a newer server is sent.
+void hide_server_version_for_tests(bool hide);
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // host libraries from the dynamic loader.
 #include <dlfcn.h>
 
+#include <array>
 #include <string>
 
 #include "platform/mysql_client.h"
@@ -72,12 +73,16 @@ const char* library_error() {
 namespace {
 
 bool g_hide_server_status = false;
+bool g_hide_server_version = false;
 
 unsigned int server_status(MYSQL* mysql) {
   unsigned int status = 0;
   mariadb_get_info(mysql, MARIADB_CONNECTION_SERVER_STATUS, &status);
   return status;
 }
+
+// Connector/C declares the version text without const.
+const char* server_info(MYSQL* mysql) { return mysql_get_server_info(mysql); }
 
 }  // namespace
 
@@ -101,15 +106,20 @@ const MysqlClient* mysql_client() {
       mysql_real_escape_string,
       nullptr,
       mysql_thread_id,
+      server_info,
+      mysql_warning_count,
   };
-  static const MysqlClient without_server_status = [] {
-    MysqlClient c = linked;
-    c.server_status = nullptr;
-    return c;
+  // What the test switches hide, by (status hidden) + 2 * (version hidden).
+  static const std::array<MysqlClient, 4> shown = [] {
+    std::array<MysqlClient, 4> variants{linked, linked, linked, linked};
+    variants[1].server_status = variants[3].server_status = nullptr;
+    variants[2].server_info = variants[3].server_info = nullptr;
+    return variants;
   }();
-  return g_hide_server_status ? &without_server_status : &linked;
+  return &shown[(g_hide_server_status ? 1 : 0) + (g_hide_server_version ? 2 : 0)];
 }
 
 void hide_server_status_for_tests(bool hide) { g_hide_server_status = hide; }
+void hide_server_version_for_tests(bool hide) { g_hide_server_version = hide; }
 
 }  // namespace platform

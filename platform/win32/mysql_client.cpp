@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <cstdio>
 #include <string>
 
@@ -92,35 +93,39 @@ class ClientLibrary {
         symbol<decltype(c.real_escape_string)>(library_, "mysql_real_escape_string");
     c.real_escape_string_quote =
         symbol<decltype(c.real_escape_string_quote)>(library_, "mysql_real_escape_string_quote");
-    client_ = c;
-    without_server_status_ = c;
-    without_server_status_.server_status = nullptr;
+    c.server_info = symbol<decltype(c.server_info)>(library_, "mysql_get_server_info");
+    c.warning_count = symbol<decltype(c.warning_count)>(library_, "mysql_warning_count");
+    // What the test switches hide, by (status hidden) + 2 * (version hidden).
+    shown_ = {c, c, c, c};
+    shown_[1].server_status = shown_[3].server_status = nullptr;
+    shown_[2].server_info = shown_[3].server_info = nullptr;
     complete_ = true;
   }
   ClientLibrary(const ClientLibrary&) = delete;
   ClientLibrary& operator=(const ClientLibrary&) = delete;
 
-  const MysqlClient* client(bool hide_server_status) const {
+  const MysqlClient* client(bool hide_server_status, bool hide_server_version) const {
     if (!complete_) return nullptr;
-    return hide_server_status ? &without_server_status_ : &client_;
+    return &shown_[(hide_server_status ? 1 : 0) + (hide_server_version ? 2 : 0)];
   }
 
  private:
   HMODULE library_ = nullptr;
-  MysqlClient client_{};
-  MysqlClient without_server_status_{};
+  std::array<MysqlClient, 4> shown_{};
   bool complete_ = false;
 };
 
 bool g_hide_server_status = false;
+bool g_hide_server_version = false;
 
 }  // namespace
 
 const MysqlClient* mysql_client() {
   static const ClientLibrary library;
-  return library.client(g_hide_server_status);
+  return library.client(g_hide_server_status, g_hide_server_version);
 }
 
 void hide_server_status_for_tests(bool hide) { g_hide_server_status = hide; }
+void hide_server_version_for_tests(bool hide) { g_hide_server_version = hide; }
 
 }  // namespace platform

@@ -43,12 +43,15 @@ void collect_levels(const std::vector<std::string>& S, const ChildLists& childre
 
 }  // namespace
 
-// The branch is read first, one statement per level, and then collected on the client in the
-// order the per-category statements gave. A failed read fails the whole collection: nothing is
-// appended (the merged statement cannot tell which of its categories the failure was for).
+// The branch is read first, in one recursive statement where the server has recursive WITH,
+// else (or when that statement fails or warns) one statement per level, and then collected on
+// the client in the order the per-category statements gave. A failed read fails the whole
+// collection: nothing is appended (the merged statement cannot tell which of its categories the
+// failure was for).
 bool 子程序_取类别编号1(int32_t C, const std::string& T, const std::vector<std::string>& S,
                         const std::string& F, NumberList& L) {
-  const std::optional<ChildLists> children = read_branch(S, level_reader(C, T, F));
+  std::optional<ChildLists> children = read_branch_at_once(C, T, F, S);
+  if (!children) children = read_branch(S, level_reader(C, T, F));
   if (!children) {
     host::trace("001_043_2001_032", "子程序_取类别编号1");
     return false;
@@ -57,15 +60,20 @@ bool 子程序_取类别编号1(int32_t C, const std::string& T, const std::vect
   return true;
 }
 
-// The start, then the branch below it read one level per statement; the descent along the last
-// child and the level-by-level collection are rebuilt from the rows read, so the text is the one
-// the per-category statements gave, order included. A failed read gives an empty text, as a
-// failed statement of the descent did.
+// The start and the branch below it in one recursive statement where the server has recursive
+// WITH; else (or when that statement fails or warns) the start, then the branch one level per
+// statement. The descent along the last child and the level-by-level collection are rebuilt from
+// the rows read, so the text is the one the per-category statements gave, order included. A
+// failed read gives an empty text, as a failed statement of the descent did.
 std::string 外部接口_取类别编号(int32_t C, const std::string& T, const std::string& N,
                                 const std::string& F) {
   host::trace("001_043_2001_031", "外部接口_取类别编号");
   std::string start;
-  {
+  std::optional<ChildLists> children;
+  if (std::optional<NumberedBranch> read = read_numbered_branch_at_once(C, T, F, N)) {
+    start = std::move(read->start);
+    children = std::move(read->children);
+  } else {
     db::Sql sql(C);
     sql.lit("select * from ").qn(T).lit(" where `分类项`='").q(F);
     sql.lit("' and `类别编号`='").q(N).lit("'");
@@ -74,7 +82,7 @@ std::string 外部接口_取类别编号(int32_t C, const std::string& T, const 
     start = found.rows.text("类别编号");  // the number as stored
   }
   if (start.empty()) return {};
-  const std::optional<ChildLists> children = read_branch({start}, level_reader(C, T, F));
+  if (!children) children = read_branch({start}, level_reader(C, T, F));
   if (!children) return {};
 
   NumberList branch;

@@ -1,9 +1,12 @@
 #include "category/subtree_walk.h"
 
+#include <algorithm>
+#include <charconv>
 #include <memory>
 #include <unordered_set>
 #include <utility>
 
+#include "db/query.h"
 #include "db/sql.h"
 
 namespace category {
@@ -148,7 +151,151 @@ class LevelStatements {
   size_t asked_ = 0;
 };
 
+// The recursive statement's rows are (r, p, i, n): r is the position of the root a row is a
+// child of, kStartRow for a category numbered as asked, kBelowRow for a child of the category
+// whose id is p; i and n are the row's own id and number.
+constexpr int32_t kBelowRow = -1;
+constexpr int32_t kStartRow = -2;
+// The name of the statement's own table of rows, which a host table of that name would hide.
+constexpr char kRecursiveName[] = "duoyong_branch_rows";
+
+// The forms of recursive WITH the server takes, with its cap on recursion lifted: MariaDB cuts
+// the result short at max_recursive_iterations (with a warning), MySQL fails at
+// cte_max_recursion_depth.
+enum class Recursion { none, mariadb, mysql };
+
+Recursion recursion_of(int32_t connection) {
+  const db::ServerVersion v = db::server_version(connection);
+  if (!v.known) return Recursion::none;
+  if (v.mariadb)
+    return v.major > 10 || (v.major == 10 && v.minor >= 2) ? Recursion::mariadb : Recursion::none;
+  return v.major >= 8 ? Recursion::mysql : Recursion::none;
+}
+
+std::optional<int64_t> id_of(const std::string& text) {
+  int64_t id = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return id;
+}
+
+// Sends the statement around its first part (the rows r, p, i, n to start from) and turns its
+// rows into child lists. Siblings are put in `id` order: that is the order the statement per
+// level gets from the server for one parent, since InnoDB returns rows of equal keys (in an
+// index on the parent number, or in a scan of the table) in primary-key order, and the tables
+// are keyed by `id`. A row reached along several paths is kept once per parent number.
+template <class First>
+std::optional<NumberedBranch> read_recursively(int32_t connection, const std::string& table,
+                                               const std::string& classification,
+                                               const std::vector<std::string>& roots,
+                                               const First& first) {
+  const Recursion recursion = recursion_of(connection);
+  if (recursion == Recursion::none) return std::nullopt;
+  db::Sql sql(connection);
+  if (db::子程序_名称转义(table, sql.quoting()) ==
+      db::子程序_名称转义(kRecursiveName, sql.quoting())) {
+    return std::nullopt;
+  }
+  if (recursion == Recursion::mariadb) {
+    sql.lit("set statement max_recursive_iterations=4294967295 for ");
+  }
+  sql.lit("with recursive ").qn(kRecursiveName).lit("(`r`,`p`,`i`,`n`) as (");
+  first(sql);
+  // Rows without a number have no children read, as in the statements per level; UNION (not
+  // UNION ALL) ends a cycle, a row met again along the same parent adding nothing.
+  sql.lit(" union select ").num(kBelowRow).lit(",b.`i`,t.`id`,t.`类别编号` from ");
+  sql.qn(kRecursiveName).lit(" as b join ").qn(table);
+  sql.lit(" as t on t.`上级编号`=b.`n` where t.`分类项`='").q(classification);
+  sql.lit("' and length(b.`n`)>0) select ");
+  if (recursion == Recursion::mysql) sql.lit("/*+ SET_VAR(cte_max_recursion_depth=4294967295) */ ");
+  sql.lit("`r`,`p`,`i`,`n` from ").qn(kRecursiveName);
+  if (sql.str().size() > kUnaskedSize) return std::nullopt;  // the level reader splits it
+
+  db::QueryResult rows = db::query(connection, sql.str());
+  if (rows.outcome != db::Outcome::stored || db::warning_count(connection).value_or(1) != 0) {
+    return std::nullopt;
+  }
+  struct Row {
+    int32_t r;
+    int64_t p, i;
+    std::string n;
+  };
+  std::vector<Row> read;
+  read.reserve(rows.rows.row_count());
+  std::unordered_map<int64_t, std::string> number_of;
+  for (rows.rows.first(); rows.rows.at_row(); rows.rows.next()) {
+    const std::optional<int64_t> p = id_of(rows.rows.text(1)), i = id_of(rows.rows.text(2));
+    if (!p || !i) return std::nullopt;  // no id to order siblings by
+    read.push_back({rows.rows.integer(0), *p, *i, rows.rows.text(3)});
+    number_of.emplace(*i, read.back().n);
+  }
+  rows.rows.release();
+
+  NumberedBranch branch;
+  std::unordered_map<std::string, std::vector<std::pair<int64_t, std::string>>> below;
+  std::optional<int64_t> start_id;  // the first category numbered as asked
+  for (Row& row : read) {
+    const std::string* parent = nullptr;
+    if (row.r == kStartRow) {
+      if (!start_id || row.i < *start_id) start_id = row.i, branch.start = row.n;
+    } else if (row.r == kBelowRow) {
+      const auto found = number_of.find(row.p);
+      if (found != number_of.end()) parent = &found->second;
+    } else if (row.r >= 0 && static_cast<size_t>(row.r) < roots.size()) {
+      parent = &roots[static_cast<size_t>(row.r)];
+    }
+    if (parent != nullptr) below[*parent].emplace_back(row.i, std::move(row.n));
+  }
+  for (auto& [parent, children] : below) {
+    std::stable_sort(children.begin(), children.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string>& list = branch.children[parent];
+    for (size_t k = 0; k < children.size(); ++k) {
+      if (k == 0 || children[k].first != children[k - 1].first) {
+        list.push_back(std::move(children[k].second));
+      }
+    }
+  }
+  return branch;
+}
+
 }  // namespace
+
+std::optional<ChildLists> read_branch_at_once(int32_t connection, const std::string& table,
+                                              const std::string& classification,
+                                              const std::vector<std::string>& roots) {
+  // The roots as read_branch takes them: each non-empty number once.
+  std::vector<std::string> level;
+  std::unordered_set<std::string> queued;
+  for (const std::string& root : roots) {
+    if (!root.empty() && queued.insert(root).second) level.push_back(root);
+  }
+  if (level.empty()) return ChildLists{};
+  std::optional<NumberedBranch> branch =
+      read_recursively(connection, table, classification, level, [&](db::Sql& sql) {
+        sql.lit("select p.`k`,t.`id`,t.`id`,t.`类别编号` from (select 0 as `k`,'").q(level[0]);
+        sql.lit("' as `n`");
+        for (size_t i = 1; i < level.size(); ++i) {
+          sql.lit(" union all select ").num(static_cast<int64_t>(i)).lit(",'").q(level[i]);
+          sql.lit("'");
+        }
+        sql.lit(") as p join ").qn(table).lit(" as t on t.`上级编号`=p.`n` where t.`分类项`='");
+        sql.q(classification).lit("'");
+      });
+  if (!branch) return std::nullopt;
+  return std::move(branch->children);
+}
+
+std::optional<NumberedBranch> read_numbered_branch_at_once(int32_t connection,
+                                                           const std::string& table,
+                                                           const std::string& classification,
+                                                           const std::string& number) {
+  return read_recursively(connection, table, classification, {}, [&](db::Sql& sql) {
+    sql.lit("select ").num(kStartRow).lit(",s.`id`,s.`id`,s.`类别编号` from ").qn(table);
+    sql.lit(" as s where s.`分类项`='").q(classification).lit("' and s.`类别编号`='").q(number);
+    sql.lit("'");
+  });
+}
 
 LevelReader table_level_reader(int32_t connection, const std::string& table,
                                const std::string& classification, bool locking, QueryRunner run) {

@@ -54,4 +54,24 @@ using QueryRunner = std::function<db::QueryResult(std::string_view statement)>;
 LevelReader table_level_reader(int32_t connection, const std::string& table,
                                const std::string& classification, bool locking, QueryRunner run);
 
+// The branch in one recursive statement, where the server has recursive WITH (MariaDB 10.2,
+// MySQL 8.0), with the classification condition and the comparison of numbers of
+// table_level_reader: the lists read_branch gives over it. nullopt where the server lacks it or
+// the statement failed or warned (a capped recursion warns or fails, so no cut branch is ever
+// taken): the caller then reads the branch level by level, from scratch.
+std::optional<ChildLists> read_branch_at_once(int32_t connection, const std::string& table,
+                                              const std::string& classification,
+                                              const std::vector<std::string>& roots);
+
+// As read_branch_at_once, below the categories of the classification numbered `number`, whose
+// first (by `id`) gives `start`, the number as stored; empty when there is none.
+struct NumberedBranch {
+  std::string start;
+  ChildLists children;
+};
+std::optional<NumberedBranch> read_numbered_branch_at_once(int32_t connection,
+                                                           const std::string& table,
+                                                           const std::string& classification,
+                                                           const std::string& number);
+
 }  // namespace category

@@ -1,5 +1,7 @@
 #include "db/query.h"
 
+#include <charconv>
+
 #include "platform/mysql_client.h"
 #include "platform/platform.h"
 
@@ -66,6 +68,34 @@ std::string client_error(int32_t connection) {
 unsigned int client_error_number(int32_t connection) {
   const Target t = target(connection);
   return t ? t.client->error_number(t.mysql) : 0;
+}
+
+ServerVersion server_version(int32_t connection) {
+  const Target t = target(connection);
+  if (!t || t.client->server_info == nullptr) return {};
+  const char* info = t.client->server_info(t.mysql);
+  if (info == nullptr) return {};
+  std::string_view text(info);
+  ServerVersion v;
+  v.mariadb = text.find("MariaDB") != std::string_view::npos;
+  if (v.mariadb && text.starts_with("5.5.5-")) text.remove_prefix(6);
+  const auto number = [&text](int& to) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), to);
+    if (error != std::errc()) return false;
+    text.remove_prefix(static_cast<size_t>(end - text.data()));
+    return true;
+  };
+  if (!number(v.major) || !text.starts_with('.')) return {};
+  text.remove_prefix(1);
+  if (!number(v.minor)) return {};
+  v.known = true;
+  return v;
+}
+
+std::optional<unsigned int> warning_count(int32_t connection) {
+  const Target t = target(connection);
+  if (!t || t.client->warning_count == nullptr) return std::nullopt;
+  return t.client->warning_count(t.mysql);
 }
 
 std::string 子程序_取服务器时间(int32_t connection) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,19 @@ std::string client_error(int32_t connection);
 // The number of the connection's last error (0: the last statement succeeded, or the handle is
 // unknown).
 unsigned int client_error_number(int32_t connection);
+
+// The server's version as the client library learnt it at connect (no round trip). known is
+// false where the library cannot tell it; a MariaDB server behind the "5.5.5-" prefix of old
+// clients reads as the MariaDB version it is.
+struct ServerVersion {
+  bool known = false;
+  bool mariadb = false;
+  int major = 0, minor = 0;
+};
+ServerVersion server_version(int32_t connection);
+
+// The warnings of the connection's last statement; nullopt where the library cannot tell.
+std::optional<unsigned int> warning_count(int32_t connection);
 
 // "select now()" as text; empty when it fails.
 std::string 子程序_取服务器时间(int32_t connection);

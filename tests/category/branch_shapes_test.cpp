@@ -1,18 +1,36 @@
-// The branch lookup reads a level per statement and rebuilds its order on the client: on data of
-// every shape its text is the one the statement-per-category walk gives, order included, in at
-// most one statement per level.
+// The branch lookup reads the branch in one recursive statement, or where the server cannot a
+// level per statement, and rebuilds its order on the client: on data of every shape, on both
+// paths, its text is the one the statement-per-category walk gives, order included.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <unordered_set>
 #include <vector>
 
+#include "category/branch_numbers.h"
+#include "category/category_lookup.h"
 #include "category_fixture.h"
+#include "platform/mysql_client.h"
 
 namespace {
 
 using cattest::Category;
+
+// The two ways of reading a branch: the recursive statement (this server has recursive WITH) and
+// the statements per level, taken where the client library cannot tell the server's version.
+enum class Path { recursive, per_level };
+
+struct OnPath {
+  explicit OnPath(Path path) { platform::hide_server_version_for_tests(path == Path::per_level); }
+  ~OnPath() { platform::hide_server_version_for_tests(false); }
+  OnPath(const OnPath&) = delete;
+  OnPath& operator=(const OnPath&) = delete;
+};
+
+const char* name_of(Path path) { return path == Path::recursive ? "recursive" : "per_level"; }
+void PrintTo(Path path, std::ostream* os) { *os << name_of(path); }
 
 // A column of the rows of a query, NULL read as an empty text as the module reads it.
 std::vector<std::string> numbers(const dytest::TestDatabase& db, const std::string& sql) {
@@ -105,19 +123,40 @@ struct Shape {
 
 void PrintTo(const Shape& s, std::ostream* os) { *os << s.name; }
 
-class BranchShapes : public cattest::ModuleTest, public testing::WithParamInterface<Shape> {};
+// The lookup runs in this process, where the path can be chosen, on the test's connection.
+class BranchShapes : public cattest::ModuleTest,
+                     public testing::WithParamInterface<std::tuple<Shape, Path>> {};
 
-TEST_P(BranchShapes, GiveTheTextOfTheCategoryByCategoryWalkInAStatementPerLevel) {
-  const Shape& s = GetParam();
+TEST_P(BranchShapes, GiveTheTextOfTheCategoryByCategoryWalk) {
+  const auto& [s, path] = GetParam();
   cattest::insert_categories(db_, s.rows);
   const Reference expected = reference(db_, "personmanage_sort", s.start, s.classification);
+  const OnPath on(path);
   std::string text;
   const cattest::ServerWork work = cattest::server_work(db_, [&] {
-    text = module_.fn<cattest::BranchFn>("外部接口_取类别编号")(c(), "personmanage_sort", s.start,
-                                                                s.classification);
+    text = category::外部接口_取类别编号(c(), "personmanage_sort", s.start, s.classification);
   });
   EXPECT_EQ(dytest::utf8(text), dytest::utf8(expected.text));
-  EXPECT_LE(work.statements, 1 + expected.levels) << "the start, then one per level";
+  if (path == Path::recursive) {
+    EXPECT_EQ(work.statements, 1) << "the start and the branch in one";
+  } else {
+    EXPECT_LE(work.statements, 1 + expected.levels) << "the start, then one per level";
+  }
+}
+
+// The collection below a list of numbers (a repeat and a number without categories among them)
+// gives the same numbers on both paths.
+TEST_P(BranchShapes, CollectTheSameBelowAListOfNumbers) {
+  const auto& [s, path] = GetParam();
+  cattest::insert_categories(db_, s.rows);
+  const auto collected = [&](Path on_path) {
+    const OnPath on(on_path);
+    category::NumberList list;
+    EXPECT_TRUE(category::子程序_取类别编号1(c(), "personmanage_sort", {s.start, "无", s.start},
+                                             s.classification, list));
+    return list.entries();
+  };
+  EXPECT_EQ(collected(path), collected(Path::per_level));
 }
 
 // Rows are stored in this order; siblings come back in it, which is not their numbers' order.
@@ -143,54 +182,89 @@ std::vector<Category> wide_and_deep() {
   return rows;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Data, BranchShapes,
-    testing::Values(
-        Shape{"wide_and_deep", wide_and_deep(), "a"},
-        Shape{"a_leaf", {{1, "a", "甲", "0", "部门"}}, "a"},
-        Shape{"no_such_category", {{1, "a", "甲", "0", "部门"}}, "b"},
-        // b -> c -> b, the start below c, and a row that is its own parent.
-        Shape{"cycles",
-              {{1, "a", "甲", "0", "部门"},
-               {2, "b", "乙", "a", "部门"},
-               {3, "c", "丙", "b", "部门"},
-               {4, "b", "乙又", "c", "部门"},
-               {5, "a", "甲又", "c", "部门"},
-               {6, "x", "自", "x", "部门"},
-               {7, "x", "自又", "b", "部门"}},
-              "a"},
-        // The same number twice in the branch, in another classification, and rows without a
-        // number.
-        Shape{"duplicates_and_empty_numbers",
-              {{1, "a", "甲", "0", "部门"},
-               {2, "b", "乙", "a", "部门"},
-               {3, "c", "丙", "a", "部门"},
-               {4, "d", "丁", "b", "部门"},
-               {5, "d", "丁又", "c", "部门"},
-               {6, "", "空", "a", "部门"},
-               {7, "", "空", "d", "部门"},
-               {8, "e", "戊", "d", "部门"},
-               {9, "f", "外", "b", "其它"},
-               {10, "g", "己", "", "部门"}},
-              "a"},
-        // Numbers the column's collation holds equal: case and trailing blanks, also between two
-        // categories of the branch.
-        Shape{"numbers_equal_in_the_collation",
-              {{1, "BM_1", "甲", "0", "部门"},
-               {2, "bm_2", "乙", "bm_1 ", "部门"},
-               {3, "Bm_2", "乙又", "bm_1", "部门"},
-               {4, "bm_3", "丙", "BM_2", "部门"},
-               {5, "bm_4", "丁", "bm_2  ", "部门"},
-               {6, "bm_5", "戊", "bm_3", "部门"}},
-              "bm_1"},
-        // GBK numbers, one with a trail byte that is a backslash, and a name with a quote.
-        Shape{"gbk_numbers",
-              {{1, "部\x81\x5c", "甲", "0", "部门"},
-               {2, "部门乙", "乙'", "部\x81\x5c", "部门"},
-               {3, "部\x81\x5c\x81\x5c", "丙", "部\x81\x5c", "部门"},
-               {4, "丁'\\", "丁", "部门乙", "部门"}},
-              "部\x81\x5c"}),
-    [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
+const std::vector<Shape> kShapes = {
+    Shape{"wide_and_deep", wide_and_deep(), "a"},
+    Shape{"a_leaf", {{1, "a", "甲", "0", "部门"}}, "a"},
+    Shape{"no_such_category", {{1, "a", "甲", "0", "部门"}}, "b"},
+    // b -> c -> b, the start below c, and a row that is its own parent.
+    Shape{"cycles",
+          {{1, "a", "甲", "0", "部门"},
+           {2, "b", "乙", "a", "部门"},
+           {3, "c", "丙", "b", "部门"},
+           {4, "b", "乙又", "c", "部门"},
+           {5, "a", "甲又", "c", "部门"},
+           {6, "x", "自", "x", "部门"},
+           {7, "x", "自又", "b", "部门"}},
+          "a"},
+    // The same number twice in the branch, in another classification, and rows without a
+    // number.
+    Shape{"duplicates_and_empty_numbers",
+          {{1, "a", "甲", "0", "部门"},
+           {2, "b", "乙", "a", "部门"},
+           {3, "c", "丙", "a", "部门"},
+           {4, "d", "丁", "b", "部门"},
+           {5, "d", "丁又", "c", "部门"},
+           {6, "", "空", "a", "部门"},
+           {7, "", "空", "d", "部门"},
+           {8, "e", "戊", "d", "部门"},
+           {9, "f", "外", "b", "其它"},
+           {10, "g", "己", "", "部门"}},
+          "a"},
+    // Numbers the column's collation holds equal: case and trailing blanks, also between two
+    // categories of the branch.
+    Shape{"numbers_equal_in_the_collation",
+          {{1, "BM_1", "甲", "0", "部门"},
+           {2, "bm_2", "乙", "bm_1 ", "部门"},
+           {3, "Bm_2", "乙又", "bm_1", "部门"},
+           {4, "bm_3", "丙", "BM_2", "部门"},
+           {5, "bm_4", "丁", "bm_2  ", "部门"},
+           {6, "bm_5", "戊", "bm_3", "部门"}},
+          "bm_1"},
+    // GBK numbers, one with a trail byte that is a backslash, and a name with a quote.
+    Shape{"gbk_numbers",
+          {{1, "部\x81\x5c", "甲", "0", "部门"},
+           {2, "部门乙", "乙'", "部\x81\x5c", "部门"},
+           {3, "部\x81\x5c\x81\x5c", "丙", "部\x81\x5c", "部门"},
+           {4, "丁'\\", "丁", "部门乙", "部门"}},
+          "部\x81\x5c"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Data, BranchShapes,
+                         testing::Combine(testing::ValuesIn(kShapes),
+                                          testing::Values(Path::recursive, Path::per_level)),
+                         [](const testing::TestParamInfo<std::tuple<Shape, Path>>& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" +
+                                  name_of(std::get<1>(info.param));
+                         });
+
+// A chain far beyond the servers' default caps on recursion (1,000): the recursive statement
+// lifts the cap (a cut result would be read again level by level), and the text is whole on both
+// paths.
+class DeepChain : public cattest::ModuleTest, public testing::WithParamInterface<Path> {};
+
+TEST_P(DeepChain, IsReadWhole) {
+  constexpr int kLevels = 5000;
+  std::vector<Category> rows = {{1, "c0", "链", "0", "部门"}};
+  std::string expected = "c0,";
+  for (int i = 1; i <= kLevels; ++i) {
+    rows.push_back({i + 1, "c" + std::to_string(i), "链", "c" + std::to_string(i - 1), "部门"});
+    expected += "c" + std::to_string(i) + ",";
+  }
+  cattest::insert_categories(db_, rows);
+  const OnPath on(GetParam());
+  std::string text;
+  const cattest::ServerWork work = cattest::server_work(
+      db_, [&] { text = category::外部接口_取类别编号(c(), "personmanage_sort", "c0", "部门"); });
+  EXPECT_EQ(text, expected);
+  if (GetParam() == Path::recursive) {
+    EXPECT_EQ(work.statements, 1) << "a cut result read again";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, DeepChain, testing::Values(Path::recursive, Path::per_level),
+                         [](const testing::TestParamInfo<Path>& info) {
+                           return std::string(name_of(info.param));
+                         });
 
 // A table of the host's own with the three columns, NULLs allowed, and no index: the lookup
 // works on it as on personmanage_sort.

@@ -258,6 +258,20 @@ void 回到修改编号(ui::Form& 窗口, 类别会话&) {
   窗口.focus("编辑框_修改编号");
 }
 
+// The parent row, read with a shared lock held until the commit: a deletion of its branch that
+// runs now either waits for this add (and then deletes the new category with the branch) or makes
+// this add wait and then find no parent. No category is added under a deleted one. A failed read
+// fails the transaction.
+bool 上级仍在(db::WriteTransaction& transaction, const 类别会话& 会话) {
+  db::Sql sql(会话.参数.参数_句柄);
+  sql.lit("select `id` from personmanage_sort where `类别编号`='")
+      .q(会话.全局_类别记录.类别编号)
+      .lit("' and `分类项`='")
+      .q(会话.参数.参数_分类项)
+      .lit("' lock in share mode");
+  return transaction.query(sql.str()).has_rows();
+}
+
 void 添加(ui::Form& 窗口, const 输入& in, 类别会话& 会话) {
   const int32_t connection = 会话.参数.参数_句柄;
   if (子程序_修改编号是否重复(会话.参数.参数_分类项, in.修改编号, 会话)) {
@@ -271,6 +285,11 @@ void 添加(ui::Form& 窗口, const 输入& in, 类别会话& 会话) {
     return;
   }
   db::WriteTransaction transaction(connection, kTable, db::ErrorText::read);
+  if (!上级仍在(transaction, 会话)) {
+    transaction.abandon();
+    host::外部接口_信息框(connection, "001_043_00030", "上级类别已不存在。");
+    return;
+  }
   db::Sql sql(connection);
   sql.lit(
          "insert into personmanage_sort (`类别编号`,`类别名称`,`上级编号`,`类别备注`,`分类项`,"

@@ -65,6 +65,20 @@ TEST_F(EditDialog, AddingStaysOpenForTheNextSiblingUnderTheSameParent) {
                  edit_theme() + save + save + refill() + closing());
 }
 
+// Someone else deletes the parent while the dialog is open: 确定 adds nothing under it.
+TEST_F(EditDialog, AnAddUnderAParentDeletedMeanwhileIsRefused) {
+  through("超级按钮_新建", "会议记录", [&](int32_t d) {
+    db_.exec("delete from personmanage_sort where `类别编号` in ('rzbl_2','rzbl_3')");
+    type(d, "编辑框_修改编号", "10102");
+    type(d, "编辑框_名称", "周一");
+    click(d, "超级按钮_确定");
+  });
+  EXPECT_EQ(numbers(), (std::vector<std::string>{"rzbl_1", "rzbl_4"}));
+  const auto lines = journal_lines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "message 001_043_00030 | 上级类别已不存在。"),
+            lines.end());
+}
+
 TEST_F(EditDialog, TheNextNumberFollowsTheLargestNumericTailOfTheClassification) {
   category("rzbl_9", "甲", "rzbl_1", "103");
   category("rzbl_10", "乙", "rzbl_1", "104");

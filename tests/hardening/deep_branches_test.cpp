@@ -124,7 +124,7 @@ TEST_F(DeepBranches, TheBranchLookupListsEveryLevelInAStatementPerLevel) {
 
 class DeepDeletedBranch : public DeepBranches {
  protected:
-  DeepDeletedBranch() : DeepBranches(kDeletionLevels) {}
+  DeepDeletedBranch() : DeepBranches(std::min(kDeletionLevels, levels())) {}
 };
 
 TEST_F(DeepDeletedBranch, DeletingTheSecondLevelTakesTheWholeChain) {

@@ -109,7 +109,7 @@ class DeepBranches : public testing::Test {
   dytest::ModalWindows windows_;
 };
 
-TEST_F(DeepBranches, TheBranchLookupListsEveryLevelInAStatementPerLevel) {
+TEST_F(DeepBranches, TheBranchLookupListsEveryLevel) {
   std::string list;
   const long before = questions();
   on_small_stack([&] {
@@ -119,7 +119,7 @@ TEST_F(DeepBranches, TheBranchLookupListsEveryLevelInAStatementPerLevel) {
   const long statements = questions() - before - 1;  // the status read counts itself
   EXPECT_EQ(std::count(list.begin(), list.end(), ','), levels_);
   EXPECT_EQ(list.substr(0, 10), "bm_1,bm_2,");
-  EXPECT_LE(statements, 1 + levels_) << "the start, then one statement per level";
+  EXPECT_LE(statements, 1 + levels_) << "one recursive statement, or the start and one per level";
 }
 
 class DeepDeletedBranch : public DeepBranches {

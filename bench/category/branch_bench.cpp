@@ -1,5 +1,6 @@
-// 外部接口_取类别编号 on a branch of 1,000 descendants, next to the same statements sent straight
-// through libmariadb.
+// 外部接口_取类别编号 on a branch of 1,000 descendants, next to the fewest statements that read
+// the branch (one recursive statement) sent straight through libmariadb. The module's result is
+// checked against the first design's walk.
 #include <benchmark/benchmark.h>
 #include <mysql.h>
 
@@ -28,18 +29,20 @@ void branch_module(benchmark::State& state) {
   state.counters["statements"] = static_cast<double>(f.statements_during(call));
   state.counters["numbers"] = static_cast<double>(entries(result));
   if (result != dybench::old_branch(f.mysql(), kBranchStart, kBranchClassification)) {
-    state.SkipWithError("the module and the baseline list different numbers");
+    state.SkipWithError("the module lists other numbers than the first design's walk");
   }
   dytest::clear_journal();
 }
 
 void branch_baseline(benchmark::State& state) {
   Fixture& f = Fixture::get();
-  std::string result;
-  auto call = [&] { result = dybench::old_branch(f.mysql(), kBranchStart, kBranchClassification); };
+  long numbers = 0;
+  auto call = [&] {
+    numbers = dybench::fewest_branch(f.mysql(), kBranchStart, kBranchClassification);
+  };
   for (auto _ : state) call();
   state.counters["statements"] = static_cast<double>(f.statements_during(call));
-  state.counters["numbers"] = static_cast<double>(entries(result));
+  state.counters["numbers"] = static_cast<double>(numbers);
 }
 
 BENCHMARK(branch_module)->Name("branch/1000/module")->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -75,7 +75,7 @@ void 窗口_类别设置_创建完毕(ui::Form& 窗口, 类别会话& 会话) {
   窗口.set_caption(会话.参数.参数_窗口标题);
   窗口.set_text("标签1", 会话.参数.参数_标签标题);
   窗口.focus(kCategoryTree);
-  子程序_界面色_类别设置(窗口);
+  子程序_界面色_类别设置(窗口, 会话);
 }
 
 void 窗口_类别设置_可否被关闭(ui::Form&, 类别会话& 会话) {
@@ -169,7 +169,7 @@ void 超级按钮_删除_被单击(ui::Form& 窗口, 类别会话& 会话) {
     窗口.focus(kCategoryTree);
     return;
   }
-  子程序_删除类别(category::item_value(tree, item), tree);
+  子程序_删除类别(category::item_value(tree, item), tree, 会话);
   子程序_填充类别树(窗口, -1, 会话);
 }
 
@@ -195,11 +195,7 @@ std::string 外部接口_类别设置(const 类别设置参数& 参数_) {
   session.选择模式 = 参数_.参数_是否选择;
   session.全局_权限文本 =
       host::外部接口_取权限(参数_.参数_句柄, 参数_.参数_员工编号, 参数_.参数_菜单编号);
-  {
-    // The deletion and the windows' themes reach the session through its scope.
-    const 会话范围 scope(session);
-    ui::run_modal(窗口_类别设置(), 窗口_类别设置_处理(session));
-  }
+  ui::run_modal(窗口_类别设置(), 窗口_类别设置_处理(session));
   return session.全局_选择结果;
 }
 

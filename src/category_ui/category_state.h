@@ -1,8 +1,7 @@
 // The session of one 窗口_类别设置 call and the dialogs it opens, and the trace report of their
-// routines. Each call of 外部接口_类别设置 builds its own session on its stack; the settings
-// window's and the edit dialog's handlers capture it, and 窗口_删除确认 and the windows' themes
-// reach it through 会话() while the window runs. A nested call (a handler opening the window
-// again, or another module window) brings its own session and leaves this one as it was.
+// routines. Each call of 外部接口_类别设置 builds its own session on its stack; the windows'
+// handlers capture it and the routines they call take it. A nested call (a handler opening the
+// window again, or another module window) brings its own session and leaves this one as it was.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +13,6 @@
 #include "pager/pager_objects.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/toolkit.h"
-#include "state/session_scope.h"
 
 namespace category_ui {
 
@@ -50,25 +48,8 @@ struct 类别会话 {
   } 删除类别;
 };
 
-using 会话范围 = module_state::会话范围<类别会话>;
-
-// The session of the innermost open 窗口_类别设置.
-inline 类别会话& 会话() { return 会话范围::当前(); }
-
-inline 类别会话& 设置状态() { return 会话(); }
-inline const 类别设置参数& 参数() { return 会话().参数; }
-inline 类别会话::删除类别状态& 删除状态() { return 会话().删除类别; }
-
-inline int32_t 当前连接() { return 会话().参数.参数_句柄; }
-inline const std::string& 当前员工() { return 会话().参数.参数_员工编号; }
-inline const std::string& 当前分类项() { return 会话().参数.参数_分类项; }
-
-// A window routine that takes only the window as a guarded handler of the windows' tables.
-inline ui::Handler 处理程序(void (*routine)(ui::Form&)) {
-  return ui::guarded([routine](ui::Form& 窗口, const ui::EventArgs&) { routine(窗口); });
-}
-
-// The same for a routine that takes the call's session, which the handler captures.
+// A window routine as a guarded handler of the windows' tables; the handler captures the call's
+// session and hands it to the routine.
 inline ui::Handler 处理程序(void (*routine)(ui::Form&, 类别会话&), 类别会话& 会话) {
   return ui::guarded(
       [routine, &会话](ui::Form& 窗口, const ui::EventArgs&) { routine(窗口, 会话); });
@@ -78,8 +59,5 @@ inline ui::Handler 处理程序(void (*routine)(ui::Form&, 类别会话&), 类�
 inline void 报告(const char* location, const 类别会话& 会话) {
   host::trace(location, 会话.参数.参数_员工编号);
 }
-
-// The trace report each routine of the windows starts with.
-inline void 报告(const char* location) { host::trace(location, 当前员工()); }
 
 }  // namespace category_ui

@@ -166,7 +166,7 @@ void 窗口_类别编辑_创建完毕(ui::Form& 窗口, 类别会话& 会话) {
     窗口.close();
     return;
   }
-  子程序_界面色_类别编辑(窗口);
+  子程序_界面色_类别编辑(窗口, 会话);
   窗口.set_selection_start("编辑框_修改编号",
                            static_cast<int32_t>(窗口.text("编辑框_修改编号").size()));
   const std::string group = host::外部接口_界面色_取树型框小图片图片组();

@@ -42,10 +42,10 @@ void begin_below(db::Sql& sql, int32_t mode) {
 // itself (mode 4) or its own customers (mode 6), since an empty condition breaks the statement.
 节点语句 below_top_level(int32_t C, int32_t mode, int32_t V, 选择会话& 会话) {
   const std::string number = 子程序_取选中类别编号(V, 会话);
-  子程序_收集下级编号(number);
+  子程序_收集下级编号(number, 会话);
   db::Sql sql(C);
   begin_below(sql, mode);
-  if (子程序_生成下级条件(sql, false)) return statement(sql);
+  if (子程序_生成下级条件(sql, false, 会话)) return statement(sql);
   return mode == 模式::客户 ? customers_of(C, number) : category_itself(C, number);
 }
 
@@ -70,16 +70,16 @@ void begin_below(db::Sql& sql, int32_t mode) {
   const auto& state = 会话;
   const int32_t mode = state.全局_标记;
   if (mode == 模式::地区) return {};
-  子程序_收集下级编号(number);
+  子程序_收集下级编号(number, 会话);
   db::Sql sql(C);
   if (模式::列出人员(mode) && !state.全局_选部门) {
     sql.lit("select * from personnel_file  where ");
-    if (!子程序_生成下级条件(sql, true)) return {语句种类::停止, {}};
+    if (!子程序_生成下级条件(sql, true, 会话)) return {语句种类::停止, {}};
     sql.lit("`所属部门`='").q(number).lit("'");
     return statement(sql);
   }
   begin_below(sql, mode);
-  if (!子程序_生成下级条件(sql, false)) return {语句种类::停止, {}};
+  if (!子程序_生成下级条件(sql, false, 会话)) return {语句种类::停止, {}};
   return statement(sql);
 }
 

@@ -404,8 +404,6 @@ std::string 外部接口_添加人员(const 添加人员参数& 参数) {
   s.全局_窗口标题 = 参数.参数_窗口标题;
   s.全局_分类项 = 参数.参数_分类项;
   s.全局_选部门 = 参数.参数_选部门;
-  // The branch collection (descendants.cpp) still reaches the session through its scope.
-  const 会话范围 scope(s);
   ui::run_modal(窗口_添加人员(s.全局_单一选择), 窗口_添加人员_处理(s));
   return 生成添加人员结果(s);
 }

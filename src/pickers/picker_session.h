@@ -1,14 +1,11 @@
 // The session of one picker call (外部接口_添加人员 or 外部接口_选择部门): its arguments as the
 // window works on them, its working lists and its result. Each call builds its own on its stack;
-// the window's handlers capture it and the routines they call take it. The branch collection
-// (descendants.cpp) reaches the personnel picker's through 会话() while the window runs.
+// the window's handlers capture it and the routines they call take it.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "state/session_scope.h"
 
 namespace pickers {
 
@@ -29,10 +26,5 @@ struct 选择会话 {
   std::vector<std::string> 全局_下级编号列表;
   bool 全局_允许顶级 = false;
 };
-
-using 会话范围 = module_state::会话范围<选择会话>;
-
-// The session of the innermost open personnel picker, for the branch collection.
-inline 选择会话& 会话() { return 会话范围::当前(); }
 
 }  // namespace pickers

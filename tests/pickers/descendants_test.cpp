@@ -30,7 +30,8 @@ class Descendants : public testing::Test {
 
   // Collects below N within a time limit: a collection that does not end fails the test.
   std::vector<std::string> collect(const std::string& N) {
-    auto done = std::async(std::launch::async, [N] { pickers::子程序_收集下级编号(N); });
+    auto done =
+        std::async(std::launch::async, [this, N] { pickers::子程序_收集下级编号(N, session_); });
     if (done.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
       ADD_FAILURE() << "collecting below " << N << " does not end";
       std::quick_exit(1);  // the runaway collection cannot be joined
@@ -40,7 +41,6 @@ class Descendants : public testing::Test {
 
   dytest::TestDatabase database_;
   pickers::选择会话 session_;
-  const pickers::会话范围 scope_{session_};
 };
 
 TEST_F(Descendants, AlternateBetweenTheClassificationAndAnyClassification) {

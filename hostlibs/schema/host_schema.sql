@@ -11,7 +11,9 @@ CREATE TABLE personmanage_sort (
   `图标索引` INT NOT NULL DEFAULT 0,
   `修改编号` VARCHAR(100) NOT NULL DEFAULT '',
   KEY `by_parent` (`分类项`, `上级编号`),
-  KEY `by_number` (`分类项`, `类别编号`)
+  KEY `by_number` (`分类项`, `类别编号`),
+  -- The personnel picker's walk over a branch also looks children up by parent alone.
+  KEY `by_parent_number` (`上级编号`)
 ) ENGINE=InnoDB DEFAULT CHARSET=gbk;
 
 CREATE TABLE pz (

@@ -37,11 +37,13 @@ int levels() {
 // times the depth its recursive walk survived on 1 MB, keep it to about a minute.
 constexpr int kDeletionLevels = 100000;
 
-// The picker sends, for every other level, the statement the host logs without a classification
-// condition, which no index serves: each reads the whole table, so its walk costs the square of
-// the depth on the server. Twenty thousand levels, three times the depth its recursive walk
-// survived on 1 MB, keep that to a minute.
-constexpr int kPickerLevels = 20000;
+// The picker's walk is linear with the schema's index on the parent alone (a hundred thousand
+// levels in a few seconds), but the list it then opens asks for every descendant in one statement
+// of ORs on the category number, which the server checks term by term on every row: that costs
+// the square of the depth (three seconds at twenty thousand levels, three minutes at a hundred
+// thousand). Fifty thousand levels, ten times the depth its recursive walk survived on 1 MB, keep
+// it to under a minute.
+constexpr int kPickerLevels = 50000;
 
 // Runs the body on a new thread with a 1 MB stack and waits for it.
 void on_small_stack(const std::function<void()>& body) {

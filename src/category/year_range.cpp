@@ -11,9 +11,7 @@
 
 namespace category {
 
-int32_t current_local_year() {
-  return platform::local_time(std::time(nullptr)).tm_year + 1900;
-}
+int32_t current_local_year() { return platform::local_time(std::time(nullptr)).tm_year + 1900; }
 
 YearRange 内部接口_取年段(int32_t C, const std::string& T, const std::string& F) {
   host::trace("001_043_2001_034", "内部接口_取年段");

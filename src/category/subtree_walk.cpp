@@ -8,6 +8,8 @@
 
 #include "db/query.h"
 #include "db/sql.h"
+#include "db/statement_batches.h"
+#include "category/table_facts.h"
 
 namespace category {
 
@@ -72,20 +74,16 @@ std::vector<std::string> pre_order(const std::string& start, const ChildLists& c
 
 namespace {
 
-// Statements up to this size are sent without asking the server for its limit: every server
-// takes them (the smallest default of max_allowed_packet is 1 MB).
-constexpr size_t kUnaskedSize = 64 * 1024;
-// What a statement holds beside its parents, with room for what the client adds to it.
-constexpr size_t kFixedSize = 1024;
-// What one parent adds at most: " union all select <position>," and its number's literal, which
-// is at worst a hex literal of twice its length behind its character set.
-size_t parent_size(const std::string& number) { return 64 + 2 * number.size(); }
-
+// The children of a level, one statement per run of parents (a derived table of positions and
+// numbers joined to the table's parent column), as many parents in a statement as the server's
+// packet limit takes. Each row's number goes to its parent; one parent's children come in `id`
+// order, the order the recursive statement and the client's walk keep too (on a table keyed by
+// `id` it is also the order the server returns them in without being asked).
 class LevelStatements {
  public:
   LevelStatements(int32_t connection, std::string table, std::string classification, bool locking,
                   QueryRunner run)
-      : quoting_(db::quoting_of(connection)),
+      : connection_(connection),
         table_(std::move(table)),
         classification_(std::move(classification)),
         locking_(locking),
@@ -93,62 +91,141 @@ class LevelStatements {
 
   std::optional<std::vector<std::vector<std::string>>> operator()(
       const std::vector<std::string>& parents) {
-    std::vector<std::vector<std::string>> children(parents.size());
-    for (size_t first = 0; first < parents.size();) {
-      size_t size = kFixedSize, end = first;
-      while (end < parents.size()) {
-        const size_t more = parent_size(parents[end]);
-        if (end > first && size + more > limit(size + more)) break;
-        size += more;
-        ++end;
-      }
-      if (!read(parents, first, end, children)) return std::nullopt;
-      first = end;
+    if (!facts_read_) {
+      by_id_ = table_facts(connection_, table_, run_).has_id;
+      facts_read_ = true;
     }
+    std::vector<std::vector<std::string>> children(parents.size());
+    const db::Batched sent = db::send_in_batches(
+        connection_, parents, db::kValueTableRow,
+        [this, &parents](db::Sql& sql, size_t first, size_t end) {
+          sql.lit("select p.`k`,t.`类别编号` from ");
+          db::value_table(sql, parents, first, end);
+          sql.lit(" as p join ").qn(table_).lit(" as t on t.`上级编号`=p.`n` where t.`分类项`='");
+          sql.q(classification_).lit("'");
+          if (by_id_) sql.lit(" order by p.`k`,t.`id`");
+          if (locking_) sql.lit(" for update");
+        },
+        [this, &children](const std::string& statement, size_t first, size_t end) {
+          db::QueryResult rows = run_(statement);
+          if (rows.outcome == db::Outcome::failed) return false;
+          for (rows.rows.first(); rows.rows.at_row(); rows.rows.next()) {
+            const size_t k = first + static_cast<size_t>(rows.rows.integer(0));
+            if (k < end) children[k].push_back(rows.rows.text(1));
+          }
+          return true;
+        },
+        run_);
+    if (sent != db::Batched::sent) return std::nullopt;
     return children;
   }
 
  private:
-  // The children of parents[first, end) as one statement: a derived table of positions and
-  // numbers joined to the table's parent column. Each row's number goes to its parent, rows in
-  // the order the server sends them.
-  bool read(const std::vector<std::string>& parents, size_t first, size_t end,
-            std::vector<std::vector<std::string>>& children) {
-    db::Sql sql(quoting_);
-    sql.lit("select p.`k`,t.`类别编号` from (select 0 as `k`,'").q(parents[first]);
-    sql.lit("' as `n`");
-    for (size_t i = first + 1; i < end; ++i) {
-      sql.lit(" union all select ").num(static_cast<int64_t>(i - first)).lit(",'");
-      sql.q(parents[i]).lit("'");
-    }
-    sql.lit(") as p join ").qn(table_).lit(" as t on t.`上级编号`=p.`n` where t.`分类项`='");
-    sql.q(classification_).lit("'");
-    if (locking_) sql.lit(" for update");
-    db::QueryResult rows = run_(sql.str());
-    if (rows.outcome == db::Outcome::failed) return false;
-    for (rows.rows.first(); rows.rows.at_row(); rows.rows.next()) {
-      const size_t k = first + static_cast<size_t>(rows.rows.integer(0));
-      if (k < end) children[k].push_back(rows.rows.text(1));
-    }
-    return true;
-  }
-
-  // The largest statement to send. The server is asked for its max_allowed_packet only once a
-  // statement of this size is wanted: most levels fit the size every server takes.
-  size_t limit(size_t wanted) {
-    if (wanted <= kUnaskedSize || asked_ != 0) return asked_ != 0 ? asked_ : kUnaskedSize;
-    db::QueryResult packet = run_("select @@max_allowed_packet");
-    const int32_t bytes = packet.has_rows() ? packet.rows.integer(0) : 0;
-    asked_ = bytes > static_cast<int32_t>(kUnaskedSize) ? static_cast<size_t>(bytes) - kFixedSize
-                                                        : kUnaskedSize;
-    return asked_;
-  }
-
-  db::Quoting quoting_;
+  int32_t connection_;
   std::string table_, classification_;
   bool locking_;
   QueryRunner run_;
-  size_t asked_ = 0;
+  bool facts_read_ = false, by_id_ = false;
+};
+
+std::optional<int64_t> id_of(const std::string& text) {
+  int64_t id = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return id;
+}
+
+// The whole classification, read once: each category's number and its parent's, each in a rank
+// the server gives, equal ranks for numbers its comparison holds equal (the column's collation:
+// case, trailing blanks), so that the walk on the client matches as the statements per level
+// would. The numbers asked about (keys) are ranked with them.
+class ClassificationRows {
+ public:
+  static std::optional<ClassificationRows> read(int32_t connection, const std::string& table,
+                                                const std::string& classification,
+                                                const std::vector<std::string>& keys,
+                                                const db::Runner& run) {
+    db::Sql sql(connection);
+    // w is 0 for a category's own number (i its id), 1 for its parent's, 2 for keys[i]. A row
+    // without a parent number has no parent; one without a number has no children.
+    sql.lit("select u.`w`,u.`i`,if(u.`w`=0,u.`v`,null),dense_rank() over (order by u.`v`) from ");
+    sql.lit("(select 0 as `w`,t.`id` as `i`,t.`类别编号` as `v` from ").qn(table);
+    sql.lit(" as t where t.`分类项`='").q(classification);
+    sql.lit("' union all select 1,t.`id`,t.`上级编号` from ").qn(table);
+    sql.lit(" as t where t.`分类项`='").q(classification).lit("' and t.`上级编号` is not null");
+    for (size_t k = 0; k < keys.size(); ++k) {
+      sql.lit(" union all select 2,").num(static_cast<int64_t>(k)).lit(",'").q(keys[k]).lit("'");
+    }
+    sql.lit(") as u");
+    if (sql.str().empty() ||
+        sql.str().size() > db::statement_limit(connection, sql.str().size(), run)) {
+      return std::nullopt;  // read level by level, in statements split to the limit
+    }
+    db::QueryResult rows = run(sql.str());
+    if (rows.outcome != db::Outcome::stored) return std::nullopt;
+
+    ClassificationRows read;
+    std::unordered_map<int64_t, int64_t> parent_rank;  // by id
+    std::vector<std::pair<int64_t, std::string>> numbered;
+    for (rows.rows.first(); rows.rows.at_row(); rows.rows.next()) {
+      const int32_t w = rows.rows.integer(0);
+      const std::optional<int64_t> i = id_of(rows.rows.text(1)), rank = id_of(rows.rows.text(3));
+      if (!i || !rank) return std::nullopt;
+      if (w == 0) {
+        std::string number = rows.rows.text(2);
+        read.rank_of_.emplace(number, *rank);
+        numbered.emplace_back(*i, std::move(number));
+      } else if (w == 1) {
+        parent_rank.emplace(*i, *rank);
+      } else if (*i >= 0 && static_cast<size_t>(*i) < keys.size()) {
+        read.rank_of_.emplace(keys[static_cast<size_t>(*i)], *rank);
+      }
+    }
+    rows.rows.release();
+    // Siblings and the categories of one number in `id` order.
+    std::stable_sort(numbered.begin(), numbered.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [id, number] : numbered) {
+      const auto rank = read.rank_of_.find(number);
+      if (!number.empty()) read.first_of_.emplace(rank->second, number);
+      const auto parent = parent_rank.find(id);
+      if (parent != parent_rank.end()) read.children_[parent->second].push_back(number);
+    }
+    return read;
+  }
+
+  // The children of a number, in `id` order.
+  const std::vector<std::string>& children(const std::string& number) const {
+    static const std::vector<std::string> none;
+    if (number.empty()) return none;
+    const auto rank = rank_of_.find(number);
+    if (rank == rank_of_.end()) return none;
+    const auto found = children_.find(rank->second);
+    return found != children_.end() ? found->second : none;
+  }
+
+  // The number as stored of the first category (by `id`) numbered as `number`; empty if none.
+  std::string first_numbered(const std::string& number) const {
+    const auto rank = rank_of_.find(number);
+    if (number.empty() || rank == rank_of_.end()) return {};
+    const auto found = first_of_.find(rank->second);
+    return found != first_of_.end() ? found->second : std::string();
+  }
+
+  // A level reader over the rows read: no statements.
+  LevelReader reader() const {
+    return [this](const std::vector<std::string>& parents) {
+      std::vector<std::vector<std::string>> level;
+      level.reserve(parents.size());
+      for (const std::string& parent : parents) level.push_back(children(parent));
+      return std::optional(std::move(level));
+    };
+  }
+
+ private:
+  std::unordered_map<std::string, int64_t> rank_of_;
+  std::unordered_map<int64_t, std::vector<std::string>> children_;
+  std::unordered_map<int64_t, std::string> first_of_;
 };
 
 // The recursive statement's rows are (r, p, i, n): r is the position of the root a row is a
@@ -165,18 +242,8 @@ constexpr char kRecursiveName[] = "duoyong_branch_rows";
 enum class Recursion { none, mariadb, mysql };
 
 Recursion recursion_of(int32_t connection) {
-  const db::ServerVersion v = db::server_version(connection);
-  if (!v.known) return Recursion::none;
-  if (v.mariadb)
-    return v.major > 10 || (v.major == 10 && v.minor >= 2) ? Recursion::mariadb : Recursion::none;
-  return v.major >= 8 ? Recursion::mysql : Recursion::none;
-}
-
-std::optional<int64_t> id_of(const std::string& text) {
-  int64_t id = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return id;
+  if (!has_recursion(connection)) return Recursion::none;
+  return db::server_version(connection).mariadb ? Recursion::mariadb : Recursion::mysql;
 }
 
 // Sends the statement around its first part (the rows r, p, i, n to start from) and turns its
@@ -209,7 +276,10 @@ std::optional<NumberedBranch> read_recursively(int32_t connection, const std::st
   sql.lit("' and length(b.`n`)>0) select ");
   if (recursion == Recursion::mysql) sql.lit("/*+ SET_VAR(cte_max_recursion_depth=4294967295) */ ");
   sql.lit("`r`,`p`,`i`,`n` from ").qn(kRecursiveName);
-  if (sql.str().size() > kUnaskedSize) return std::nullopt;  // the level reader splits it
+  if (sql.str().size() >
+      db::statement_limit(connection, sql.str().size(), db::runner_of(connection))) {
+    return std::nullopt;  // the level reader splits it
+  }
 
   db::QueryResult rows = db::query(connection, sql.str());
   if (rows.outcome != db::Outcome::stored || db::warning_count(connection).value_or(1) != 0) {
@@ -259,27 +329,41 @@ std::optional<NumberedBranch> read_recursively(int32_t connection, const std::st
   return branch;
 }
 
-}  // namespace
-
-std::optional<ChildLists> read_branch_at_once(int32_t connection, const std::string& table,
-                                              const std::string& classification,
-                                              const std::vector<std::string>& roots) {
-  // The roots as read_branch takes them: each non-empty number once.
+// The roots as read_branch takes them: each non-empty number once.
+std::vector<std::string> distinct_roots(const std::vector<std::string>& roots) {
   std::vector<std::string> level;
   std::unordered_set<std::string> queued;
   for (const std::string& root : roots) {
     if (!root.empty() && queued.insert(root).second) level.push_back(root);
   }
+  return level;
+}
+
+}  // namespace
+
+std::optional<ChildLists> read_branch_at_once(int32_t connection, const std::string& table,
+                                              const std::string& classification,
+                                              const std::vector<std::string>& roots) {
+  const std::vector<std::string> level = distinct_roots(roots);
   if (level.empty()) return ChildLists{};
+  switch (branch_read(connection, table, db::runner_of(connection))) {
+    case BranchRead::per_level:
+      return std::nullopt;
+    case BranchRead::classification: {
+      const std::optional<ClassificationRows> rows =
+          ClassificationRows::read(connection, table, classification, level,
+                                   db::runner_of(connection));
+      if (!rows) return std::nullopt;
+      return read_branch(level, rows->reader());
+    }
+    case BranchRead::recursive:
+      break;
+  }
   std::optional<NumberedBranch> branch =
       read_recursively(connection, table, classification, level, [&](db::Sql& sql) {
-        sql.lit("select p.`k`,t.`id`,t.`id`,t.`类别编号` from (select 0 as `k`,'").q(level[0]);
-        sql.lit("' as `n`");
-        for (size_t i = 1; i < level.size(); ++i) {
-          sql.lit(" union all select ").num(static_cast<int64_t>(i)).lit(",'").q(level[i]);
-          sql.lit("'");
-        }
-        sql.lit(") as p join ").qn(table).lit(" as t on t.`上级编号`=p.`n` where t.`分类项`='");
+        sql.lit("select p.`k`,t.`id`,t.`id`,t.`类别编号` from ");
+        db::value_table(sql, level, 0, level.size());
+        sql.lit(" as p join ").qn(table).lit(" as t on t.`上级编号`=p.`n` where t.`分类项`='");
         sql.q(classification).lit("'");
       });
   if (!branch) return std::nullopt;
@@ -290,6 +374,24 @@ std::optional<NumberedBranch> read_numbered_branch_at_once(int32_t connection,
                                                            const std::string& table,
                                                            const std::string& classification,
                                                            const std::string& number) {
+  switch (branch_read(connection, table, db::runner_of(connection))) {
+    case BranchRead::per_level:
+      return std::nullopt;
+    case BranchRead::classification: {
+      const std::optional<ClassificationRows> rows =
+          ClassificationRows::read(connection, table, classification, {number},
+                                   db::runner_of(connection));
+      if (!rows) return std::nullopt;
+      NumberedBranch branch{rows->first_numbered(number), {}};
+      if (branch.start.empty()) return branch;
+      std::optional<ChildLists> children = read_branch({branch.start}, rows->reader());
+      if (!children) return std::nullopt;
+      branch.children = std::move(*children);
+      return branch;
+    }
+    case BranchRead::recursive:
+      break;
+  }
   return read_recursively(connection, table, classification, {}, [&](db::Sql& sql) {
     sql.lit("select ").num(kStartRow).lit(",s.`id`,s.`id`,s.`类别编号` from ").qn(table);
     sql.lit(" as s where s.`分类项`='").q(classification).lit("' and s.`类别编号`='").q(number);
@@ -299,9 +401,28 @@ std::optional<NumberedBranch> read_numbered_branch_at_once(int32_t connection,
 
 LevelReader table_level_reader(int32_t connection, const std::string& table,
                                const std::string& classification, bool locking, QueryRunner run) {
-  auto statements =
-      std::make_shared<LevelStatements>(connection, table, classification, locking, std::move(run));
-  return [statements](const std::vector<std::string>& parents) { return (*statements)(parents); };
+  auto statements = std::make_shared<LevelStatements>(connection, table, classification, locking, run);
+  // Outside a transaction, where the table's indexes make each level a scan, the classification
+  // is read once at the first level and the walk goes on from it. A locking read stays per
+  // level: it locks only the rows of the branch (and where no index finds them, the scans lock
+  // the table anyway).
+  if (locking || branch_read(connection, table, run) != BranchRead::classification) {
+    return [statements](const std::vector<std::string>& parents) { return (*statements)(parents); };
+  }
+  struct Whole {
+    bool tried = false;
+    std::optional<ClassificationRows> rows;
+  };
+  auto whole = std::make_shared<Whole>();
+  return [connection, table, classification, run, statements,
+          whole](const std::vector<std::string>& parents) {
+    if (!whole->tried) {
+      whole->tried = true;
+      whole->rows = ClassificationRows::read(connection, table, classification, parents, run);
+    }
+    if (whole->rows) return whole->rows->reader()(parents);
+    return (*statements)(parents);
+  };
 }
 
 }  // namespace category

@@ -36,8 +36,7 @@ void join_children_pass(db::Sql& sql, const std::string& F, HasChildren how) {
 }  // namespace
 
 HasChildren has_children_test(int32_t connection) {
-  const TableFacts facts =
-      table_facts(connection, "personmanage_sort", db::runner_of(connection));
+  const TableFacts facts = table_facts(connection, "personmanage_sort", db::runner_of(connection));
   return !facts.known || facts.parent_lookup ? HasChildren::lookup : HasChildren::grouped_pass;
 }
 
@@ -58,9 +57,7 @@ std::string top_two_levels_query(const db::Quoting& quoting, const std::string& 
       .q(F)
       .lit("'");
   join_children_pass(sql, F, how);
-  sql.lit(" where t.`上级编号`='0' and t.`分类项`='")
-      .q(F)
-      .lit("' order by t.`id`,c.`id`");
+  sql.lit(" where t.`上级编号`='0' and t.`分类项`='").q(F).lit("' order by t.`id`,c.`id`");
   return sql.str();
 }
 
@@ -88,9 +85,7 @@ std::string children_of_id_query(const db::Quoting& quoting, int32_t id, const s
       .q(F)
       .lit("'");
   join_children_pass(sql, F, how);
-  sql.lit(" where p.`id`=")
-      .num(id)
-      .lit(" and length(p.`类别编号`)>0 order by c.`id`");
+  sql.lit(" where p.`id`=").num(id).lit(" and length(p.`类别编号`)>0 order by c.`id`");
   return sql.str();
 }
 

@@ -6,10 +6,10 @@
 #include <unordered_set>
 #include <utility>
 
+#include "category/table_facts.h"
 #include "db/query.h"
 #include "db/sql.h"
 #include "db/statement_batches.h"
-#include "category/table_facts.h"
 
 namespace category {
 
@@ -350,9 +350,8 @@ std::optional<ChildLists> read_branch_at_once(int32_t connection, const std::str
     case BranchRead::per_level:
       return std::nullopt;
     case BranchRead::classification: {
-      const std::optional<ClassificationRows> rows =
-          ClassificationRows::read(connection, table, classification, level,
-                                   db::runner_of(connection));
+      const std::optional<ClassificationRows> rows = ClassificationRows::read(
+          connection, table, classification, level, db::runner_of(connection));
       if (!rows) return std::nullopt;
       return read_branch(level, rows->reader());
     }
@@ -378,9 +377,8 @@ std::optional<NumberedBranch> read_numbered_branch_at_once(int32_t connection,
     case BranchRead::per_level:
       return std::nullopt;
     case BranchRead::classification: {
-      const std::optional<ClassificationRows> rows =
-          ClassificationRows::read(connection, table, classification, {number},
-                                   db::runner_of(connection));
+      const std::optional<ClassificationRows> rows = ClassificationRows::read(
+          connection, table, classification, {number}, db::runner_of(connection));
       if (!rows) return std::nullopt;
       NumberedBranch branch{rows->first_numbered(number), {}};
       if (branch.start.empty()) return branch;
@@ -401,7 +399,8 @@ std::optional<NumberedBranch> read_numbered_branch_at_once(int32_t connection,
 
 LevelReader table_level_reader(int32_t connection, const std::string& table,
                                const std::string& classification, bool locking, QueryRunner run) {
-  auto statements = std::make_shared<LevelStatements>(connection, table, classification, locking, run);
+  auto statements =
+      std::make_shared<LevelStatements>(connection, table, classification, locking, run);
   // Outside a transaction, where the table's indexes make each level a scan, the classification
   // is read once at the first level and the walk goes on from it. A locking read stays per
   // level: it locks only the rows of the branch (and where no index finds them, the scans lock

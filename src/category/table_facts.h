@@ -24,11 +24,11 @@
 namespace category {
 
 struct TableFacts {
-  bool known = false;            // the catalogue holds the table (a temporary table it does not)
-  bool parent_lookup = false;    // children are found through an index
-  bool number_lookup = false;    // a category is found by its number through an index
-  bool has_id = false;           // the table has an `id` column (siblings are put in its order)
-  bool unique_id = false;        // and it is a unique key of its own
+  bool known = false;          // the catalogue holds the table (a temporary table it does not)
+  bool parent_lookup = false;  // children are found through an index
+  bool number_lookup = false;  // a category is found by its number through an index
+  bool has_id = false;         // the table has an `id` column (siblings are put in its order)
+  bool unique_id = false;      // and it is a unique key of its own
 };
 
 // The table's facts on the connection's session, read through run the first time.

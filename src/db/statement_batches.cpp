@@ -33,8 +33,8 @@ std::size_t asked_limit(int32_t connection, const Runner& run) {
   std::size_t limit = kUnaskedStatementSize;
   if (error == std::errc() && end == text.data() + text.size() && bytes > kPacketMargin) {
     // The server's own limit, whether above or below the size sent unasked.
-    limit = static_cast<std::size_t>(std::min<unsigned long long>(bytes, 1ull << 30)) -
-            kPacketMargin;
+    limit =
+        static_cast<std::size_t>(std::min<unsigned long long>(bytes, 1ull << 30)) - kPacketMargin;
   }
   if (session) {
     if (g_limits.size() == kKeptSessions) g_limits.erase(g_limits.begin());

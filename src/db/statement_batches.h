@@ -43,7 +43,8 @@ enum class Batched {
 // value_table or value_list below).
 using BuildFn = std::function<void(Sql& sql, std::size_t first, std::size_t end)>;
 // Sends a built statement; false when it failed.
-using SendFn = std::function<bool(const std::string& statement, std::size_t first, std::size_t end)>;
+using SendFn =
+    std::function<bool(const std::string& statement, std::size_t first, std::size_t end)>;
 
 // Sends values in runs, in order, each run as large as fits in one statement. A run's size is
 // first estimated from the values' literals and `per_value` (the fixed text around each value);

@@ -230,7 +230,8 @@ TEST_P(TreeShapes, LoadAndExpandAsTheStatementPerCategoryDesignDidInAtMostTheirB
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Data, TreeShapes, testing::Combine(testing::ValuesIn(shapes()), testing::ValuesIn(dytest::kIndexSchemas)),
+    Data, TreeShapes,
+    testing::Combine(testing::ValuesIn(shapes()), testing::ValuesIn(dytest::kIndexSchemas)),
     [](const testing::TestParamInfo<std::tuple<Shape, dytest::IndexSchema>>& info) {
       return std::string(std::get<0>(info.param).name) + "_" +
              dytest::name_of(std::get<1>(info.param));

@@ -16,9 +16,10 @@ const char* name_of(IndexSchema schema) {
 
 void apply_index_schema(const TestDatabase& db, IndexSchema schema, const std::string& table) {
   const std::string name = "`" + table + "`";
-  for (const auto& row : db.rows("select distinct `index_name` from `information_schema`.`statistics` "
-                                 "where `table_schema`=database() and `table_name`='" +
-                                 table + "' and `index_name`<>'PRIMARY'")) {
+  for (const auto& row :
+       db.rows("select distinct `index_name` from `information_schema`.`statistics` "
+               "where `table_schema`=database() and `table_name`='" +
+               table + "' and `index_name`<>'PRIMARY'")) {
     db.exec("alter table " + name + " drop index `" + row[0] + "`");
   }
   if (schema == IndexSchema::reference) {

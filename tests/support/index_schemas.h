@@ -13,8 +13,8 @@ namespace dytest {
 
 enum class IndexSchema { reference, parent_only, none };
 
-inline const std::vector<IndexSchema> kIndexSchemas = {
-    IndexSchema::reference, IndexSchema::parent_only, IndexSchema::none};
+inline const std::vector<IndexSchema> kIndexSchemas = {IndexSchema::reference,
+                                                       IndexSchema::parent_only, IndexSchema::none};
 
 const char* name_of(IndexSchema schema);
 inline void PrintTo(IndexSchema schema, std::ostream* os) { *os << name_of(schema); }

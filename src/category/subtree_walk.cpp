@@ -135,28 +135,48 @@ std::optional<int64_t> id_of(const std::string& text) {
   return id;
 }
 
-// The whole classification, read once: each category's number and its parent's, each in a rank
-// the server gives, equal ranks for numbers its comparison holds equal (the column's collation:
-// case, trailing blanks), so that the walk on the client matches as the statements per level
-// would. The numbers asked about (keys) are ranked with them.
+// The weight of a number column in its collation, behind a "w" so that a NULL (no number, no
+// parent) reads apart from the weight of an empty number; trailing blanks trimmed where the
+// collation pads.
+template <std::size_t N>
+void weigh(db::Sql& sql, bool trim, const char (&column)[N]) {
+  sql.lit("concat('w',weight_string(");
+  if (trim) sql.lit("rtrim(");
+  sql.lit(column);
+  if (trim) sql.lit(")");
+  sql.lit("))");
+}
+
+// The whole classification, read once: each category's id and number, and the weights of its
+// number and its parent's in their collation (equal weights for numbers the server's comparison
+// holds equal: case, and trailing blanks where the collation pads), so that the walk on the
+// client matches as the statements per level would. The numbers asked about (keys) are weighed
+// with them, in the number column's collation.
 class ClassificationRows {
  public:
   static std::optional<ClassificationRows> read(int32_t connection, const std::string& table,
                                                 const std::string& classification,
                                                 const std::vector<std::string>& keys,
                                                 const db::Runner& run) {
+    const bool trim = table_facts(connection, table, run).numbers_pad == Padding::pad_space;
     db::Sql sql(connection);
-    // w is 0 for a category's own number (i its id), 1 for its parent's, 2 for keys[i]. A row
-    // without a parent number has no parent; one without a number has no children.
-    sql.lit("select u.`w`,u.`i`,if(u.`w`=0,u.`v`,null),dense_rank() over (order by u.`v`) from ");
-    sql.lit("(select 0 as `w`,t.`id` as `i`,t.`类别编号` as `v` from ").qn(table);
-    sql.lit(" as t where t.`分类项`='").q(classification);
-    sql.lit("' union all select 1,t.`id`,t.`上级编号` from ").qn(table);
-    sql.lit(" as t where t.`分类项`='").q(classification).lit("' and t.`上级编号` is not null");
-    for (size_t k = 0; k < keys.size(); ++k) {
-      sql.lit(" union all select 2,").num(static_cast<int64_t>(k)).lit(",'").q(keys[k]).lit("'");
+    // r is -1 for a category (i its id, n its number), else the position of a key.
+    sql.lit("select -1,t.`id`,t.`类别编号`,");
+    weigh(sql, trim, "t.`类别编号`");
+    sql.lit(",");
+    weigh(sql, trim, "t.`上级编号`");
+    sql.lit(" from ").qn(table).lit(" as t where t.`分类项`='").q(classification).lit("'");
+    if (!keys.empty()) {
+      // The keys in a column of the table's own number column (a union takes its collation).
+      sql.lit(" union all select k.`k`,0,null,");
+      weigh(sql, trim, "k.`n`");
+      sql.lit(",null from (select -1 as `k`,t.`类别编号` as `n` from ").qn(table);
+      sql.lit(" as t where 1=0");
+      for (size_t k = 0; k < keys.size(); ++k) {
+        sql.lit(" union all select ").num(static_cast<int64_t>(k)).lit(",'").q(keys[k]).lit("'");
+      }
+      sql.lit(") as k");
     }
-    sql.lit(") as u");
     if (sql.str().empty() ||
         sql.str().size() > db::statement_limit(connection, sql.str().size(), run)) {
       return std::nullopt;  // read level by level, in statements split to the limit
@@ -165,31 +185,36 @@ class ClassificationRows {
     if (rows.outcome != db::Outcome::stored) return std::nullopt;
 
     ClassificationRows read;
-    std::unordered_map<int64_t, int64_t> parent_rank;  // by id
-    std::vector<std::pair<int64_t, std::string>> numbered;
+    struct Row {
+      int64_t id;
+      std::string number, parent;
+    };
+    std::vector<Row> categories;
+    categories.reserve(rows.rows.row_count());
     for (rows.rows.first(); rows.rows.at_row(); rows.rows.next()) {
-      const int32_t w = rows.rows.integer(0);
-      const std::optional<int64_t> i = id_of(rows.rows.text(1)), rank = id_of(rows.rows.text(3));
-      if (!i || !rank) return std::nullopt;
-      if (w == 0) {
-        std::string number = rows.rows.text(2);
-        read.rank_of_.emplace(number, *rank);
-        numbered.emplace_back(*i, std::move(number));
-      } else if (w == 1) {
-        parent_rank.emplace(*i, *rank);
-      } else if (*i >= 0 && static_cast<size_t>(*i) < keys.size()) {
-        read.rank_of_.emplace(keys[static_cast<size_t>(*i)], *rank);
+      const int32_t r = rows.rows.integer(0);
+      std::string number = rows.rows.text(2), own = rows.rows.text(3);
+      if (r >= 0) {
+        if (static_cast<size_t>(r) < keys.size() && !own.empty()) {
+          read.weight_of_.emplace(keys[static_cast<size_t>(r)], std::move(own));
+        }
+        continue;
       }
+      const std::optional<int64_t> id = id_of(rows.rows.text(1));
+      if (!id) return std::nullopt;
+      if (!own.empty()) read.weight_of_.emplace(number, std::move(own));
+      categories.push_back({*id, std::move(number), rows.rows.text(4)});
     }
     rows.rows.release();
-    // Siblings and the categories of one number in `id` order.
-    std::stable_sort(numbered.begin(), numbered.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto& [id, number] : numbered) {
-      const auto rank = read.rank_of_.find(number);
-      if (!number.empty()) read.first_of_.emplace(rank->second, number);
-      const auto parent = parent_rank.find(id);
-      if (parent != parent_rank.end()) read.children_[parent->second].push_back(number);
+    // Siblings, and the categories of one number, in `id` order.
+    std::stable_sort(categories.begin(), categories.end(),
+                     [](const Row& a, const Row& b) { return a.id < b.id; });
+    for (Row& row : categories) {
+      if (!row.number.empty()) {
+        const auto own = read.weight_of_.find(row.number);
+        if (own != read.weight_of_.end()) read.first_of_.emplace(own->second, row.number);
+      }
+      if (!row.parent.empty()) read.children_[row.parent].push_back(std::move(row.number));
     }
     return read;
   }
@@ -198,17 +223,17 @@ class ClassificationRows {
   const std::vector<std::string>& children(const std::string& number) const {
     static const std::vector<std::string> none;
     if (number.empty()) return none;
-    const auto rank = rank_of_.find(number);
-    if (rank == rank_of_.end()) return none;
-    const auto found = children_.find(rank->second);
+    const auto weight = weight_of_.find(number);
+    if (weight == weight_of_.end()) return none;
+    const auto found = children_.find(weight->second);
     return found != children_.end() ? found->second : none;
   }
 
   // The number as stored of the first category (by `id`) numbered as `number`; empty if none.
   std::string first_numbered(const std::string& number) const {
-    const auto rank = rank_of_.find(number);
-    if (number.empty() || rank == rank_of_.end()) return {};
-    const auto found = first_of_.find(rank->second);
+    const auto weight = weight_of_.find(number);
+    if (number.empty() || weight == weight_of_.end()) return {};
+    const auto found = first_of_.find(weight->second);
     return found != first_of_.end() ? found->second : std::string();
   }
 
@@ -223,9 +248,10 @@ class ClassificationRows {
   }
 
  private:
-  std::unordered_map<std::string, int64_t> rank_of_;
-  std::unordered_map<int64_t, std::vector<std::string>> children_;
-  std::unordered_map<int64_t, std::string> first_of_;
+  // Weights by number as read or asked; children and the first category by weight.
+  std::unordered_map<std::string, std::string> weight_of_;
+  std::unordered_map<std::string, std::vector<std::string>> children_;
+  std::unordered_map<std::string, std::string> first_of_;
 };
 
 // The recursive statement's rows are (r, p, i, n): r is the position of the root a row is a

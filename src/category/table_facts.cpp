@@ -23,31 +23,35 @@ std::vector<Known> g_known;
 std::optional<TableFacts> read_facts(int32_t connection, const std::string& table,
                                      const db::Runner& run) {
   db::Sql sql(connection);
+  // Each index's columns by position; then the table's `id` column and the collations of its two
+  // number columns, as entries of no index at position 0.
   sql.lit(
-      "select `index_name`,`seq_in_index`,`column_name`,`non_unique` from "
+      "select `index_name`,`seq_in_index`,`column_name`,'' from "
       "`information_schema`.`statistics` where `table_schema`=database() and `table_name`='");
   sql.q(table).lit("'");
-  // The table's `id` column, as an index of no name at position 0, so that a table without
-  // indexes is known too.
   sql.lit(
-      " union all select '',0,`column_name`,1 from `information_schema`.`columns` where "
-      "`table_schema`=database() and `column_name`='id' and `table_name`='");
+      " union all select '',0,`column_name`,ifnull(`collation_name`,'') from "
+      "`information_schema`.`columns` where `table_schema`=database() and `column_name` in "
+      "('id','类别编号','上级编号') and `table_name`='");
   sql.q(table).lit("'");
   db::QueryResult rows = run(sql.str());
   if (rows.outcome != db::Outcome::stored) return std::nullopt;
   TableFacts facts;
   if (rows.rows.empty()) return facts;
   facts.known = true;
+  std::string number_collation, parent_collation;
   struct Index {
     std::string name;
     std::vector<std::string> columns;  // by position
-    bool unique = false;
   };
   std::vector<Index> indexes;
   for (rows.rows.first(); rows.rows.at_row(); rows.rows.next()) {
     const int32_t seq = rows.rows.integer(1);
     if (seq <= 0) {
-      facts.has_id = true;
+      const std::string column = rows.rows.text(2);
+      if (column == "id") facts.has_id = true;
+      if (column == "类别编号") number_collation = rows.rows.text(3);
+      if (column == "上级编号") parent_collation = rows.rows.text(3);
       continue;
     }
     const std::string name = rows.rows.text(0);
@@ -55,10 +59,9 @@ std::optional<TableFacts> read_facts(int32_t connection, const std::string& tabl
     for (Index& i : indexes) {
       if (i.name == name) index = &i;
     }
-    if (index == nullptr) index = &indexes.emplace_back(Index{name, {}, false});
+    if (index == nullptr) index = &indexes.emplace_back(Index{name, {}});
     if (index->columns.size() < static_cast<size_t>(seq)) index->columns.resize(seq);
     index->columns[seq - 1] = rows.rows.text(2);
-    index->unique = rows.rows.integer(3) == 0;
   }
   // The catalogue's names come in the connection's character set, as the literals here.
   const auto leads = [&](const char* column) {
@@ -71,8 +74,14 @@ std::optional<TableFacts> read_facts(int32_t connection, const std::string& tabl
   };
   facts.parent_lookup = leads("上级编号");
   facts.number_lookup = leads("类别编号");
-  for (const Index& i : indexes) {
-    if (i.unique && i.columns.size() == 1 && i.columns[0] == "id") facts.unique_id = true;
+  // Trailing blanks count only where the collation does not pad: MariaDB's _nopad_ collations,
+  // MySQL 8's _0900_ ones, and binary strings.
+  if (!number_collation.empty() && number_collation == parent_collation) {
+    const std::string& c = number_collation;
+    facts.numbers_pad = c.find("nopad") == std::string::npos &&
+                                c.find("_0900_") == std::string::npos && c != "binary"
+                            ? Padding::pad_space
+                            : Padding::no_pad;
   }
   return facts;
 }
@@ -106,8 +115,10 @@ BranchRead branch_read(int32_t connection, const std::string& table, const db::R
   // A table the catalogue does not show is read as before: recursively.
   if (!facts.known) return BranchRead::recursive;
   if (facts.parent_lookup && facts.number_lookup) return BranchRead::recursive;
-  // The client's walk pairs each category with its parent by `id`.
-  return facts.unique_id ? BranchRead::classification : BranchRead::recursive;
+  // The client's walk orders siblings by `id` and compares numbers by their weights in one
+  // collation.
+  return facts.has_id && facts.numbers_pad != Padding::unknown ? BranchRead::classification
+                                                               : BranchRead::recursive;
 }
 
 }  // namespace category

@@ -11,7 +11,10 @@
 //   an index too (one starting with 类别编号, or with 分类项, 类别编号): without it the server
 //   takes the recursion's table to be as large as the category table and scans the category
 //   table at every level, which is quadratic in a chain. Where it is not a lookup, the whole
-//   classification is read once instead and walked on the client.
+//   classification is read once instead and walked on the client, numbers compared by their
+//   weights in the columns' collation (WEIGHT_STRING, blanks trimmed where the collation pads):
+//   one pass over the table. (A rank of every number by the server's sort, the other way to
+//   compare them as the server does, took six times longer at 100,000 categories.)
 // The indexes are read when a walk first needs them on a session and kept for it: an index the
 // host adds later is used from the next session on.
 #pragma once
@@ -23,12 +26,16 @@
 
 namespace category {
 
+// How the collation shared by 类别编号 and 上级编号 treats trailing blanks (unknown where the
+// two columns differ in collation).
+enum class Padding { unknown, pad_space, no_pad };
+
 struct TableFacts {
   bool known = false;          // the catalogue holds the table (a temporary table it does not)
   bool parent_lookup = false;  // children are found through an index
   bool number_lookup = false;  // a category is found by its number through an index
   bool has_id = false;         // the table has an `id` column (siblings are put in its order)
-  bool unique_id = false;      // and it is a unique key of its own
+  Padding numbers_pad = Padding::unknown;
 };
 
 // The table's facts on the connection's session, read through run the first time.

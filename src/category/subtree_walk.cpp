@@ -277,11 +277,21 @@ Recursion recursion_of(int32_t connection) {
 // level gets from the server for one parent, since InnoDB returns rows of equal keys (in an
 // index on the parent number, or in a scan of the table) in primary-key order, and the tables
 // are keyed by `id`. A row reached along several paths is kept once per parent number.
+//
+// Where the classification can be read whole instead (`capped`), the recursion stops at
+// kRecursionCap levels and `cut` says that it went deeper: the servers run each level of the
+// recursion as a statement of its own (about 15 us a level at 100,000 levels, against about
+// 1.5 us a category for the classification read whole), so a branch deeper than that is read
+// whole at a cost linear in the classification. Elsewhere the cap is lifted.
+constexpr int64_t kRecursionCap = 1000;
+constexpr unsigned int kMysqlRecursionTooDeep = 3636;  // ER_CTE_MAX_RECURSION_DEPTH
+
 template <class First>
 std::optional<NumberedBranch> read_recursively(int32_t connection, const std::string& table,
                                                const std::string& classification,
-                                               const std::vector<std::string>& roots,
-                                               const First& first) {
+                                               const std::vector<std::string>& roots, bool capped,
+                                               bool& cut, const First& first) {
+  cut = false;
   const Recursion recursion = recursion_of(connection);
   if (recursion == Recursion::none) return std::nullopt;
   db::Sql sql(connection);
@@ -290,7 +300,8 @@ std::optional<NumberedBranch> read_recursively(int32_t connection, const std::st
     return std::nullopt;
   }
   if (recursion == Recursion::mariadb) {
-    sql.lit("set statement max_recursive_iterations=4294967295 for ");
+    sql.lit("set statement max_recursive_iterations=");
+    sql.num(capped ? kRecursionCap : 4294967295).lit(" for ");
   }
   sql.lit("with recursive ").qn(kRecursiveName).lit("(`r`,`p`,`i`,`n`) as (");
   first(sql);
@@ -300,7 +311,10 @@ std::optional<NumberedBranch> read_recursively(int32_t connection, const std::st
   sql.qn(kRecursiveName).lit(" as b join ").qn(table);
   sql.lit(" as t on t.`上级编号`=b.`n` where t.`分类项`='").q(classification);
   sql.lit("' and length(b.`n`)>0) select ");
-  if (recursion == Recursion::mysql) sql.lit("/*+ SET_VAR(cte_max_recursion_depth=4294967295) */ ");
+  if (recursion == Recursion::mysql) {
+    sql.lit("/*+ SET_VAR(cte_max_recursion_depth=");
+    sql.num(capped ? kRecursionCap : 4294967295).lit(") */ ");
+  }
   sql.lit("`r`,`p`,`i`,`n` from ").qn(kRecursiveName);
   if (sql.str().size() >
       db::statement_limit(connection, sql.str().size(), db::runner_of(connection))) {
@@ -309,6 +323,9 @@ std::optional<NumberedBranch> read_recursively(int32_t connection, const std::st
 
   db::QueryResult rows = db::query(connection, sql.str());
   if (rows.outcome != db::Outcome::stored || db::warning_count(connection).value_or(1) != 0) {
+    cut = capped && (rows.outcome == db::Outcome::stored
+                         ? recursion == Recursion::mariadb
+                         : db::client_error_number(connection) == kMysqlRecursionTooDeep);
     return std::nullopt;
   }
   struct Row {
@@ -372,26 +389,26 @@ std::optional<ChildLists> read_branch_at_once(int32_t connection, const std::str
                                               const std::vector<std::string>& roots) {
   const std::vector<std::string> level = distinct_roots(roots);
   if (level.empty()) return ChildLists{};
-  switch (branch_read(connection, table, db::runner_of(connection))) {
-    case BranchRead::per_level:
-      return std::nullopt;
-    case BranchRead::classification: {
-      const std::optional<ClassificationRows> rows = ClassificationRows::read(
-          connection, table, classification, level, db::runner_of(connection));
-      if (!rows) return std::nullopt;
-      return read_branch(level, rows->reader());
-    }
-    case BranchRead::recursive:
-      break;
-  }
-  std::optional<NumberedBranch> branch =
-      read_recursively(connection, table, classification, level, [&](db::Sql& sql) {
+  const db::Runner run = db::runner_of(connection);
+  const auto whole = [&]() -> std::optional<ChildLists> {
+    const std::optional<ClassificationRows> rows =
+        ClassificationRows::read(connection, table, classification, level, run);
+    if (!rows) return std::nullopt;
+    return read_branch(level, rows->reader());
+  };
+  const BranchRead form = branch_read(connection, table, run);
+  if (form == BranchRead::per_level) return std::nullopt;
+  if (form == BranchRead::classification) return whole();
+  bool cut = false;
+  std::optional<NumberedBranch> branch = read_recursively(
+      connection, table, classification, level, can_read_whole(connection, table, run), cut,
+      [&](db::Sql& sql) {
         sql.lit("select p.`k`,t.`id`,t.`id`,t.`类别编号` from ");
         db::value_table(sql, level, 0, level.size());
         sql.lit(" as p join ").qn(table).lit(" as t on t.`上级编号`=p.`n` where t.`分类项`='");
         sql.q(classification).lit("'");
       });
-  if (!branch) return std::nullopt;
+  if (!branch) return cut ? whole() : std::nullopt;
   return std::move(branch->children);
 }
 
@@ -399,28 +416,31 @@ std::optional<NumberedBranch> read_numbered_branch_at_once(int32_t connection,
                                                            const std::string& table,
                                                            const std::string& classification,
                                                            const std::string& number) {
-  switch (branch_read(connection, table, db::runner_of(connection))) {
-    case BranchRead::per_level:
-      return std::nullopt;
-    case BranchRead::classification: {
-      const std::optional<ClassificationRows> rows = ClassificationRows::read(
-          connection, table, classification, {number}, db::runner_of(connection));
-      if (!rows) return std::nullopt;
-      NumberedBranch branch{rows->first_numbered(number), {}};
-      if (branch.start.empty()) return branch;
-      std::optional<ChildLists> children = read_branch({branch.start}, rows->reader());
-      if (!children) return std::nullopt;
-      branch.children = std::move(*children);
-      return branch;
-    }
-    case BranchRead::recursive:
-      break;
-  }
-  return read_recursively(connection, table, classification, {}, [&](db::Sql& sql) {
-    sql.lit("select ").num(kStartRow).lit(",s.`id`,s.`id`,s.`类别编号` from ").qn(table);
-    sql.lit(" as s where s.`分类项`='").q(classification).lit("' and s.`类别编号`='").q(number);
-    sql.lit("'");
-  });
+  const db::Runner run = db::runner_of(connection);
+  const auto whole = [&]() -> std::optional<NumberedBranch> {
+    const std::optional<ClassificationRows> rows =
+        ClassificationRows::read(connection, table, classification, {number}, run);
+    if (!rows) return std::nullopt;
+    NumberedBranch branch{rows->first_numbered(number), {}};
+    if (branch.start.empty()) return branch;
+    std::optional<ChildLists> children = read_branch({branch.start}, rows->reader());
+    if (!children) return std::nullopt;
+    branch.children = std::move(*children);
+    return branch;
+  };
+  const BranchRead form = branch_read(connection, table, run);
+  if (form == BranchRead::per_level) return std::nullopt;
+  if (form == BranchRead::classification) return whole();
+  bool cut = false;
+  std::optional<NumberedBranch> branch = read_recursively(
+      connection, table, classification, {}, can_read_whole(connection, table, run), cut,
+      [&](db::Sql& sql) {
+        sql.lit("select ").num(kStartRow).lit(",s.`id`,s.`id`,s.`类别编号` from ").qn(table);
+        sql.lit(" as s where s.`分类项`='").q(classification).lit("' and s.`类别编号`='");
+        sql.q(number).lit("'");
+      });
+  if (!branch && cut) return whole();
+  return branch;
 }
 
 LevelReader table_level_reader(int32_t connection, const std::string& table,

@@ -109,16 +109,19 @@ bool has_recursion(int32_t connection) {
   return v.major >= 8;
 }
 
+bool can_read_whole(int32_t connection, const std::string& table, const db::Runner& run) {
+  const TableFacts facts = table_facts(connection, table, run);
+  return facts.has_id && facts.numbers_pad != Padding::unknown;
+}
+
 BranchRead branch_read(int32_t connection, const std::string& table, const db::Runner& run) {
   if (!has_recursion(connection)) return BranchRead::per_level;
   const TableFacts facts = table_facts(connection, table, run);
   // A table the catalogue does not show is read as before: recursively.
   if (!facts.known) return BranchRead::recursive;
   if (facts.parent_lookup && facts.number_lookup) return BranchRead::recursive;
-  // The client's walk orders siblings by `id` and compares numbers by their weights in one
-  // collation.
-  return facts.has_id && facts.numbers_pad != Padding::unknown ? BranchRead::classification
-                                                               : BranchRead::recursive;
+  return can_read_whole(connection, table, run) ? BranchRead::classification
+                                                : BranchRead::recursive;
 }
 
 }  // namespace category

@@ -15,6 +15,8 @@
 //   weights in the columns' collation (WEIGHT_STRING, blanks trimmed where the collation pads):
 //   one pass over the table. (A rank of every number by the server's sort, the other way to
 //   compare them as the server does, took six times longer at 100,000 categories.)
+// - A recursive statement deeper than a thousand levels stops there, and the classification is
+//   read whole instead (subtree_walk.cpp says why).
 // The indexes are read when a walk first needs them on a session and kept for it: an index the
 // host adds later is used from the next session on.
 #pragma once
@@ -50,6 +52,11 @@ enum class BranchRead {
 // The form for a reading outside a transaction (a locking reading stays per level: it must lock
 // only the branch).
 BranchRead branch_read(int32_t connection, const std::string& table, const db::Runner& run);
+
+// Whether the classification can be read whole and walked on the client: the client's walk
+// orders siblings by `id` and compares numbers by their weights in the one collation of both
+// number columns.
+bool can_read_whole(int32_t connection, const std::string& table, const db::Runner& run);
 
 // Whether the server runs recursive WITH and window functions (MariaDB 10.2, MySQL 8.0).
 bool has_recursion(int32_t connection);

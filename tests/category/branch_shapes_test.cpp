@@ -253,9 +253,8 @@ INSTANTIATE_TEST_SUITE_P(
              "_" + dytest::name_of(std::get<2>(info.param));
     });
 
-// A chain far beyond the servers' default caps on recursion (1,000): the recursive statement
-// lifts the cap (a cut result would be read again level by level), and the text is whole on both
-// paths.
+// A chain far beyond the servers' default caps on recursion (1,000): a cut recursion is never
+// taken, and the text is whole on both paths.
 class DeepChain : public cattest::ModuleTest,
                   public testing::WithParamInterface<std::tuple<Path, dytest::IndexSchema>> {};
 
@@ -277,7 +276,9 @@ TEST_P(DeepChain, IsReadWhole) {
       db_, [&] { text = category::外部接口_取类别编号(c(), "personmanage_sort", "c0", "部门"); });
   EXPECT_EQ(text, expected);
   if (path == Path::recursive) {
-    EXPECT_EQ(work.statements, 1) << "a cut result read again";
+    // On the reference schema the recursion stops at a thousand levels and the classification
+    // is read whole; elsewhere it is read whole at once.
+    EXPECT_EQ(work.statements, schema == dytest::IndexSchema::reference ? 2 : 1);
   }
 }
 

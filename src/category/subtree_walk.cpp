@@ -184,37 +184,53 @@ class ClassificationRows {
     db::QueryResult rows = run(sql.str());
     if (rows.outcome != db::Outcome::stored) return std::nullopt;
 
+    // Each weight once, by its position; a number's weight and a category's parent by it.
     ClassificationRows read;
+    std::unordered_map<std::string, int32_t> weights;
+    weights.reserve(rows.rows.row_count());
+    const auto weight_at = [&](std::string weight) {
+      const auto [at, added] = weights.emplace(std::move(weight), weights.size());
+      return at->second;
+    };
     struct Row {
       int64_t id;
-      std::string number, parent;
+      std::string number;
+      int32_t parent;  // -1: none
     };
     std::vector<Row> categories;
     categories.reserve(rows.rows.row_count());
+    read.weight_of_.reserve(rows.rows.row_count());
     for (rows.rows.first(); rows.rows.at_row(); rows.rows.next()) {
       const int32_t r = rows.rows.integer(0);
-      std::string number = rows.rows.text(2), own = rows.rows.text(3);
+      std::string own = rows.rows.text(3);
       if (r >= 0) {
         if (static_cast<size_t>(r) < keys.size() && !own.empty()) {
-          read.weight_of_.emplace(keys[static_cast<size_t>(r)], std::move(own));
+          read.weight_of_.emplace(keys[static_cast<size_t>(r)], weight_at(std::move(own)));
         }
         continue;
       }
       const std::optional<int64_t> id = id_of(rows.rows.text(1));
       if (!id) return std::nullopt;
-      if (!own.empty()) read.weight_of_.emplace(number, std::move(own));
-      categories.push_back({*id, std::move(number), rows.rows.text(4)});
+      std::string number = rows.rows.text(2), parent = rows.rows.text(4);
+      if (!own.empty()) read.weight_of_.emplace(number, weight_at(std::move(own)));
+      categories.push_back(
+          {*id, std::move(number), parent.empty() ? -1 : weight_at(std::move(parent))});
     }
     rows.rows.release();
+    read.children_.resize(weights.size());
+    read.first_of_.resize(weights.size());
+    weights = {};
     // Siblings, and the categories of one number, in `id` order.
     std::stable_sort(categories.begin(), categories.end(),
                      [](const Row& a, const Row& b) { return a.id < b.id; });
     for (Row& row : categories) {
       if (!row.number.empty()) {
         const auto own = read.weight_of_.find(row.number);
-        if (own != read.weight_of_.end()) read.first_of_.emplace(own->second, row.number);
+        if (own != read.weight_of_.end() && read.first_of_[own->second].empty()) {
+          read.first_of_[own->second] = row.number;
+        }
       }
-      if (!row.parent.empty()) read.children_[row.parent].push_back(std::move(row.number));
+      if (row.parent >= 0) read.children_[row.parent].push_back(std::move(row.number));
     }
     return read;
   }
@@ -224,17 +240,14 @@ class ClassificationRows {
     static const std::vector<std::string> none;
     if (number.empty()) return none;
     const auto weight = weight_of_.find(number);
-    if (weight == weight_of_.end()) return none;
-    const auto found = children_.find(weight->second);
-    return found != children_.end() ? found->second : none;
+    return weight != weight_of_.end() ? children_[weight->second] : none;
   }
 
   // The number as stored of the first category (by `id`) numbered as `number`; empty if none.
   std::string first_numbered(const std::string& number) const {
     const auto weight = weight_of_.find(number);
     if (number.empty() || weight == weight_of_.end()) return {};
-    const auto found = first_of_.find(weight->second);
-    return found != first_of_.end() ? found->second : std::string();
+    return first_of_[weight->second];
   }
 
   // A level reader over the rows read: no statements.
@@ -248,10 +261,11 @@ class ClassificationRows {
   }
 
  private:
-  // Weights by number as read or asked; children and the first category by weight.
-  std::unordered_map<std::string, std::string> weight_of_;
-  std::unordered_map<std::string, std::vector<std::string>> children_;
-  std::unordered_map<std::string, std::string> first_of_;
+  // The position of its weight by number as read or asked; the children and the first
+  // category's number by the position of a weight.
+  std::unordered_map<std::string, int32_t> weight_of_;
+  std::vector<std::vector<std::string>> children_;
+  std::vector<std::string> first_of_;
 };
 
 // The recursive statement's rows are (r, p, i, n): r is the position of the root a row is a

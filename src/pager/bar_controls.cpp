@@ -3,6 +3,7 @@
 #include <climits>
 #include <vector>
 
+#include "lists/list_items.h"
 #include "platform/platform.h"
 
 namespace pager {
@@ -33,7 +34,9 @@ bool 是组合框(const 控件引用& 控件) {
 }
 
 bool 是列表(const 控件引用& 控件) {
-  return 句柄(控件) != 0 && send(控件, LVM_GETNEXTITEM, as_index(INT_MAX), LVNI_ALL) == -1;
+  // A list view answers "no row after the last" with -1.
+  const int32_t h = 句柄(控件);
+  return h != 0 && lists::next_row(h, INT_MAX, LVNI_ALL) == -1;
 }
 
 void 置文本(const 控件引用& 控件, const std::string& 文本) {
@@ -71,7 +74,8 @@ std::string 组合框_选中项文本(const 控件引用& 控件) {
 }
 
 int32_t 列表_行数(const 控件引用& 控件) {
-  return static_cast<int32_t>(send(控件, LVM_GETITEMCOUNT, 0, 0));
+  const int32_t h = 句柄(控件);
+  return h != 0 ? lists::row_count(h) : 0;
 }
 
 }  // namespace pager

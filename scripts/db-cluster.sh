@@ -91,8 +91,12 @@ start_node() {  # node, extra arguments...
   d=$(node_dir "$n")
   local members="" m
   for m in "${nodes[@]}"; do members+="${members:+,}127.0.0.1:$(port_of "$m" 1)"; done
+  # Its own temporary folder: a node starting deletes every #sql file in its tmpdir (see
+  # db-server.sh).
+  mkdir -p "$d/tmp"
   "$(find_bin mariadbd mysqld)" --no-defaults "${user_args[@]}" --datadir="$d/data" \
     --socket="$(sock "$n")" --pid-file="$(pidfile "$n")" --log-error="$d/error.log" \
+    --tmpdir="$d/tmp" \
     --bind-address=127.0.0.1 --port="$(port_of "$n" 0)" \
     --character-set-server=gbk --collation-server=gbk_chinese_ci \
     --innodb-buffer-pool-size=64M --innodb-log-file-size=48M --max-connections=200 \

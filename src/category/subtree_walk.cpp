@@ -10,6 +10,7 @@
 #include "db/query.h"
 #include "db/sql.h"
 #include "db/statement_batches.h"
+#include "platform/ui/report.h"
 
 namespace category {
 
@@ -286,6 +287,27 @@ Recursion recursion_of(int32_t connection) {
   return db::server_version(connection).mariadb ? Recursion::mariadb : Recursion::mysql;
 }
 
+// Where the branch is read level by level after all, the reason goes to the failure report once,
+// for whoever supports the host: the per-level path costs a statement per level, which is felt.
+constexpr char kReportedAs[] = "recursive branch statement";
+constexpr char kFallingBack[] = "; the branch is read level by level";
+
+void report_failure(int32_t connection) {
+  ui::report(kReportedAs, "failed: error " + std::to_string(db::client_error_number(connection)) +
+                              " (" + db::client_error(connection) + ")" + kFallingBack);
+}
+
+// The first warning of the statement just run (a capped recursion, a cut row), by its code.
+void report_warning(int32_t connection) {
+  const db::QueryResult shown = db::query(connection, "show warnings limit 1");
+  std::string what = "warned";
+  if (shown.has_rows()) {
+    what += ": " + shown.rows.text("Level") + " " + shown.rows.text("Code") + " (" +
+            shown.rows.text("Message") + ")";
+  }
+  ui::report(kReportedAs, what + kFallingBack);
+}
+
 // Sends the statement around its first part (the rows r, p, i, n to start from) and turns its
 // rows into child lists. Siblings are put in `id` order: that is the order the statement per
 // level gets from the server for one parent, since InnoDB returns rows of equal keys (in an
@@ -336,10 +358,21 @@ std::optional<NumberedBranch> read_recursively(int32_t connection, const std::st
   }
 
   db::QueryResult rows = db::query(connection, sql.str());
-  if (rows.outcome != db::Outcome::stored || db::warning_count(connection).value_or(1) != 0) {
-    cut = capped && (rows.outcome == db::Outcome::stored
-                         ? recursion == Recursion::mariadb
-                         : db::client_error_number(connection) == kMysqlRecursionTooDeep);
+  if (rows.outcome != db::Outcome::stored) {
+    // MySQL fails a recursion deeper than the cap: the classification is then read whole.
+    cut = capped && recursion == Recursion::mysql &&
+          db::client_error_number(connection) == kMysqlRecursionTooDeep;
+    if (!cut) report_failure(connection);
+    return std::nullopt;
+  }
+  // A client library that cannot tell its warnings cannot tell a capped result either.
+  const std::optional<unsigned int> warnings = db::warning_count(connection);
+  if (!warnings) return std::nullopt;
+  if (*warnings != 0) {
+    rows.rows.release();
+    // MariaDB cuts a recursion at the cap with a warning: the classification is then read whole.
+    cut = capped && recursion == Recursion::mariadb;
+    if (!cut) report_warning(connection);
     return std::nullopt;
   }
   struct Row {

@@ -17,15 +17,6 @@ using ConfigFn = const char* (*)(int32_t, const char*, const char*);
 constexpr char kExpansion[] = "展开";       // one category with 4 children, each with a child
 constexpr char kConfigItem[] = "打印份数";  // stored for every module only: the fallback
 
-// A tree view that lives as long as the run.
-struct Tree {
-  int32_t handle = winshim_create_window("SysTreeView32");
-  Tree() = default;
-  Tree(const Tree&) = delete;
-  Tree& operator=(const Tree&) = delete;
-  ~Tree() { winshim_destroy_window(handle); }
-};
-
 void add_data(const catbench::Fixture& f) {
   const std::string head =
       "insert into personmanage_sort (`类别编号`,`类别名称`,`上级编号`,`分类项`,`修改编号`) "
@@ -56,7 +47,7 @@ DUOYONG_RTT_CASES(category) {
     if (MYSQL_ROW row = mysql_fetch_row(r.get())) expansion_id = std::atoi(row[0]);
   }
   const auto config = context.module().fn<ConfigFn>("外部接口_取配置");
-  static const Tree loads, expansion;
+  static const rttbench::TreeView loads, expansion;
 
   using rttbench::Connection;
   std::vector<rttbench::Operation> all;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <mysql.h>
+#include <winshim.h>
 
 #include <cstdint>
 #include <functional>
@@ -55,6 +56,15 @@ class Context {
   catbench::Fixture& fixture_;
   const dytest::Module& module_;
   std::vector<std::unique_ptr<dytest::TestDatabase>> databases_;
+};
+
+// A tree view that lives as long as the run (cases keep theirs in a function's static).
+struct TreeView {
+  int32_t handle = winshim_create_window("SysTreeView32");
+  TreeView() = default;
+  TreeView(const TreeView&) = delete;
+  TreeView& operator=(const TreeView&) = delete;
+  ~TreeView() { winshim_destroy_window(handle); }
 };
 
 using CasesFn = std::vector<Operation> (*)(Context&);

@@ -20,32 +20,8 @@ namespace {
 constexpr char kTree[] = "树";   // 50 top-level categories, the rest on levels 2 to 4
 constexpr char kChain[] = "链";  // l_0 at the top, l_i below l_(i-1)
 
-struct TreeView {
-  int32_t handle = winshim_create_window("SysTreeView32");
-  TreeView() = default;
-  TreeView(const TreeView&) = delete;
-  TreeView& operator=(const TreeView&) = delete;
-  ~TreeView() { winshim_destroy_window(handle); }
-};
-
 void fill(const dytest::TestDatabase& db, int total) {
-  const catbench::Shape shape{kTree, total};
-  const auto level = [&](int first, int last, int parent_first, int parents) {
-    const std::string parent = parents == 0 ? "'0'"
-                                            : "concat('s_'," + std::to_string(parent_first) +
-                                                  " + (seq - " + std::to_string(first) + ") mod " +
-                                                  std::to_string(parents) + ")";
-    db.exec(
-        "insert into personmanage_sort (`类别编号`,`类别名称`,`上级编号`,`分类项`,`图标索引`,"
-        "`修改编号`) select concat('s_',seq), concat('类别',seq), " +
-        parent + ", '" + kTree + "', seq mod 8, concat('s_',seq) from seq_" +
-        std::to_string(first) + "_to_" + std::to_string(last));
-  };
-  const int l1 = shape.top(), l2 = l1 + shape.level2(), l3 = l2 + shape.level3();
-  level(1, l1, 0, 0);
-  level(l1 + 1, l2, 1, shape.top());
-  level(l2 + 1, l3, l1 + 1, shape.level2());
-  level(l3 + 1, total, l2 + 1, shape.level3());
+  catbench::insert_shape(db, catbench::Shape{kTree, total});
   db.exec(
       "insert into personmanage_sort (`类别编号`,`类别名称`,`上级编号`,`分类项`,`修改编号`) "
       "select concat('l_',seq), '链', if(seq=0,'0',concat('l_',seq-1)), '" +
@@ -96,7 +72,7 @@ long recursive_branch(MYSQL* mysql, const std::string& start, const std::string&
 
 DUOYONG_RTT_CASES(walks) {
   catbench::Fixture& f = context.fixture();
-  static const TreeView tree;
+  static const rttbench::TreeView tree;
   using rttbench::Connection;
   std::vector<rttbench::Operation> all;
   for (const int total : {10000, 100000}) {

@@ -19,7 +19,7 @@ struct Known {
 };
 std::vector<Known> g_known;
 
-// nullopt when the catalogue could not be read (asked again next time).
+// nullopt when the catalogue could not be read.
 std::optional<TableFacts> read_facts(int32_t connection, const std::string& table,
                                      const db::Runner& run) {
   db::Sql sql(connection);
@@ -34,6 +34,11 @@ std::optional<TableFacts> read_facts(int32_t connection, const std::string& tabl
       "`information_schema`.`columns` where `table_schema`=database() and `column_name` in "
       "('id','类别编号','上级编号') and `table_name`='");
   sql.q(table).lit("'");
+  // A view shows no indexes of its own, but may be read through those of its tables.
+  sql.lit(
+      " union all select '',-1,'',`table_type` from `information_schema`.`tables` where "
+      "`table_schema`=database() and `table_type`='VIEW' and `table_name`='");
+  sql.q(table).lit("'");
   db::QueryResult rows = run(sql.str());
   if (rows.outcome != db::Outcome::stored) return std::nullopt;
   TableFacts facts;
@@ -47,7 +52,8 @@ std::optional<TableFacts> read_facts(int32_t connection, const std::string& tabl
   std::vector<Index> indexes;
   for (rows.rows.first(); rows.rows.at_row(); rows.rows.next()) {
     const int32_t seq = rows.rows.integer(1);
-    if (seq <= 0) {
+    if (seq < 0) return TableFacts{};  // a view: its indexes are not known
+    if (seq == 0) {
       const std::string column = rows.rows.text(2);
       if (column == "id") facts.has_id = true;
       if (column == "类别编号") number_collation = rows.rows.text(3);
@@ -93,13 +99,14 @@ TableFacts table_facts(int32_t connection, const std::string& table, const db::R
   for (const Known& known : g_known) {
     if (known.session == session && known.table == table) return known.facts;
   }
-  const std::optional<TableFacts> facts = read_facts(connection, table, run);
-  if (!facts) return {};
+  // A catalogue that cannot be read (the session's temporary tables too small for it, say) is
+  // not asked again on the session: the table is then read as where its indexes are not known.
+  const TableFacts facts = read_facts(connection, table, run).value_or(TableFacts{});
   if (session) {
     if (g_known.size() == kKept) g_known.erase(g_known.begin());
-    g_known.push_back({session, table, *facts});
+    g_known.push_back({session, table, facts});
   }
-  return *facts;
+  return facts;
 }
 
 bool has_recursion(int32_t connection) {

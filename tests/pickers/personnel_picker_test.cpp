@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "picker_fixture.h"
+#include "picker_windows.h"
 #include "recorders.h"
 
 namespace {
@@ -133,18 +134,14 @@ TEST_F(PersonnelPicker, ACategoryNodeCollectsItsBranchLevelByLevel) {
             "log personmanage_sort|select * from  personmanage_sort  where `id`='14' and "
             "`分类项`='日志类别'",
             "trace 001_043_2001_007",
-            "log personmanage_sort|select * from personmanage_sort where `上级编号`='rzbl_1' and "
-            "`分类项`='日志类别'",
+            // The branch in the classification at once, then whether its second level has
+            // children in other classifications.
+            "log personmanage_sort|" + scenarios::branch_read("rzbl_1", "日志类别"),
             "trace 001_043_2001_008",
-            "log personmanage_sort|select * from personmanage_sort where `上级编号`='rzbl_2'",
-            "log personmanage_sort|select * from personmanage_sort where `上级编号`='rzbl_3'",
-            "trace 001_043_2001_007",
-            "log personmanage_sort|select * from personmanage_sort where `上级编号`='rzbl_5' and "
-            "`分类项`='日志类别'",
+            "log personmanage_sort|" + scenarios::others_check("'rzbl_2','rzbl_3'", "日志类别"),
             "trace 001_043_2001_012",
-            "fill 5001 1 1 select * from personmanage_sort  where `类别编号`= "
-            "'rzbl_2'or`类别编号`= "
-            "'rzbl_3'or`类别编号`= 'rzbl_5'",
+            "fill 5001 1 1 select * from personmanage_sort  where `类别编号` in "
+            "('rzbl_2','rzbl_3','rzbl_5')",
             "trace 001_043_2001_010",
         } +
         kTheme);
@@ -189,8 +186,7 @@ TEST_F(PersonnelPicker, EachModeShowsItsTreeAndFirstList) {
        "客户类别",
        {"重点客户=9", "  华东客户=10", "    asdf=0", "  华南客户=11", "零散客户=13"},
        {"fill 7001 0 1 select * from kh_xx",
-        "fill 7001 1 1 select * from kh_xx  where `客户类别`= 'khlb_2'or`客户类别`= "
-        "'khlb_3'or`客户类别`= 'khlb_4'"},
+        "fill 7001 1 1 select * from kh_xx  where `客户类别` in ('khlb_2','khlb_3','khlb_4')"},
        {"[ ] 华东机电=2", "[ ] 申江实业=3", "[ ] 羊城电器=4"}},
   };
   for (const Case& k : cases) {
@@ -263,17 +259,12 @@ TEST_F(PersonnelPicker, TicksSurviveNodeChangesAndADepartmentListsItsWholeBranch
         "log personmanage_sort|select * from  personmanage_sort  where `id`='2' and "
         "`分类项`='部门'",
         "trace 001_043_2001_007",
-        "log personmanage_sort|select * from personmanage_sort where `上级编号`='bm_2' and "
-        "`分类项`='部门'",
+        "log personmanage_sort|" + scenarios::branch_read("bm_2", "部门"),
         "trace 001_043_2001_008",
-        "log personmanage_sort|select * from personmanage_sort where `上级编号`='bm_3'",
-        "log personmanage_sort|select * from personmanage_sort where `上级编号`='bm_4'",
-        "trace 001_043_2001_007",
-        "log personmanage_sort|select * from personmanage_sort where `上级编号`='bm_6' and "
-        "`分类项`='部门'",
+        "log personmanage_sort|" + scenarios::others_check("'bm_3','bm_4'", "部门"),
         "trace 001_043_2001_012",
-        "fill 4001 1 1 select * from personnel_file  where `所属部门`= 'bm_3'or`所属部门`= "
-        "'bm_4'or`所属部门`= 'bm_6'or`所属部门`='bm_2'",
+        "fill 4001 1 1 select * from personnel_file  where `所属部门` in "
+        "('bm_3','bm_4','bm_6','bm_2')",
         "trace 001_043_2001_010",
     });
     EXPECT_EQ(w.rows(), (Lines{"[x] 张三=1", "[x] 李四=2", "[ ] 王五=3", "[ ] 钱七=5"}));
@@ -474,8 +465,8 @@ TEST_F(PersonnelPicker, PickingDepartmentsReturnsTheirIds) {
     w.tick(5);
     w.select(kTree, 1);
     EXPECT_EQ(last_fill(journal()),
-              "fill 5001 1 1 select * from personmanage_sort  where `类别编号`= "
-              "'bm_3'or`类别编号`= 'bm_4'or`类别编号`= 'bm_6'");
+              "fill 5001 1 1 select * from personmanage_sort  where `类别编号` in "
+              "('bm_3','bm_4','bm_6')");
     EXPECT_EQ(w.rows(), (Lines{"[ ] 华东组=3", "[ ] 华南组=4", "[ ] 上海处=6"}));
     w.click("超级按钮_确定");
   });

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <winshim.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -560,6 +561,88 @@ TEST_F(PersonnelPicker, AnIdWithoutAPersonIsLeftOutOfTheResult) {
     EXPECT_EQ(result, k.result) << dytest::utf8(result);
     dytest::clear_journal();
   }
+}
+
+// A department with ten groups below it, each with `size` - 1 below it, one person in each.
+void big_branch(const dytest::TestDatabase& db, int size = 100) {
+  std::string categories, people;
+  for (int i = 1; i <= 10; ++i) {
+    const std::string child = "big_" + std::to_string(i);
+    categories += ",('" + child + "','bm_5','部门','组')";
+    people += ",('P" + child + "','" + child + "')";
+    for (int j = 1; j < size; ++j) {
+      const std::string grandchild = child + "_" + std::to_string(j);
+      categories += ",('" + grandchild + "','" + child + "','部门','处')";
+      people += ",('P" + grandchild + "','" + grandchild + "')";
+    }
+  }
+  db.exec("insert into personmanage_sort (`类别编号`,`上级编号`,`分类项`,`类别名称`) values " +
+          categories.substr(1));
+  db.exec("insert into personnel_file (`员工编号`,`所属部门`) values " + people.substr(1));
+}
+
+// After creation: 0 总公司, 1 销售部, 2 asdf, 3 财务部 (with the big branch), 4 asdf, ...
+constexpr int32_t kBigBranchItem = 3;
+
+TEST_F(PersonnelPicker, ABigBranchIsListedInAFewStatements) {
+  big_branch(database_);
+  add({}, [&](const Window& w) {
+    const auto questions = [&] {
+      return std::stol(database_.rows("show session status like 'Questions'")[0][1]);
+    };
+    dytest::clear_journal();
+    const long before = questions();
+    w.select(kTree, kBigBranchItem);
+    // The category's number, its branch at once, whether its second level has children in other
+    // classifications, the server's packet limit; the host's scheme, its list and its columns.
+    EXPECT_LE(questions() - before - 1, 7);
+    const std::string fill = last_fill(journal());
+    EXPECT_EQ(fill.rfind("fill 4001 1 1 select * from personnel_file  where `所属部门` in "
+                         "('big_1','big_2',",
+                         0),
+              0)
+        << dytest::utf8(fill.substr(0, 200));
+    EXPECT_EQ(std::stol(database_.scalar("select count(*) from (" + fill.substr(13) + ") as t")),
+              1001);                  // 赵六 of 财务部 with the thousand below
+    EXPECT_EQ(w.rows().size(), 20u);  // the first page
+  });
+}
+
+// The server refuses a statement larger than its max_allowed_packet and drops the connection:
+// a list statement that would not fit is not sent, the user is told, and the host's connection
+// goes on working.
+TEST_F(PersonnelPicker, AListTooLargeForTheServersPacketIsToldAndTheConnectionKept) {
+  big_branch(database_, 300);  // a list statement of about 35 kB
+  const std::string packet = database_.scalar("select @@global.max_allowed_packet");
+  // The session takes the global value when it connects: set only for this connection's start.
+  database_.exec("set global max_allowed_packet=16384");
+  MYSQL* small = dytest::connect("gbk", database_.name());
+  database_.exec("set global max_allowed_packet=" + packet);
+  ASSERT_NE(small, nullptr);
+  const int32_t handle = winshim_register_connection(small);
+  ASSERT_EQ(mysql_query(small, "select @@max_allowed_packet"), 0);
+  mysql_free_result(mysql_store_result(small));
+
+  add(handle, {}, [&](const Window& w) {
+    dytest::clear_journal();
+    w.select(kTree, kBigBranchItem);
+    const Lines lines = journal();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                         "box 警告信息|所选类别的下级类别太多，无法列出。|48"),
+              1)
+        << pktest::printable(lines);
+    EXPECT_EQ(last_fill(lines), "") << dytest::utf8(last_fill(lines).substr(0, 200));
+    EXPECT_EQ(w.rows(), Lines{});
+    // The connection still works: the next node is listed.
+    w.select(kTree, 0);
+    EXPECT_EQ(last_fill(journal()),
+              "fill 4001 1 1 select * from personnel_file @" + std::to_string(handle));
+    EXPECT_EQ(w.rows().size(), 20u);
+  });
+  EXPECT_EQ(mysql_query(small, "select 1"), 0) << mysql_error(small);
+  mysql_free_result(mysql_store_result(small));
+  winshim_unregister_connection(handle);
+  mysql_close(small);
 }
 
 }  // namespace

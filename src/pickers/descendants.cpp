@@ -21,10 +21,9 @@ namespace {
 
 constexpr char kTable[] = "personmanage_sort";
 
-// Statements up to this size are sent without asking the server for its limit: every server the
-// module runs on takes 16 kB (max_allowed_packet cannot be set below 1 kB, and no host runs so
-// low).
-constexpr std::size_t kUnaskedSize = 8 * 1024;
+// Statements up to this size are sent without asking the server for its limit: a server takes
+// 16 kB at the least a host may set it to, less the room below.
+constexpr std::size_t kUnaskedSize = 15 * 1024;
 // What the host adds to a list statement when it pages or counts it, and the packet's own bytes,
 // with room to spare.
 constexpr std::size_t kHostRoom = 1024;

@@ -112,40 +112,31 @@ class DescendantShapes : public Descendants,
     return out;
   }
 
-  // The collection as the routines calling each other made it, one statement per category.
+  // The collection as the two routines calling each other made it, one statement per category:
+  // the children in the classification, then (each number once) their children in any
+  // classification, each of which is collected in turn. The shapes are shallow enough for the
+  // recursion.
   std::vector<std::string> reference(const std::string& N) {
     std::vector<std::string> list;
     std::unordered_set<std::string> seen{N};
-    const auto take = [&](const std::vector<std::string>& from, std::vector<std::string>& into) {
-      for (const std::string& number : from) {
-        if (number.empty() || !seen.insert(number).second) continue;
-        list.push_back(number);
-        into.push_back(number);
-      }
-    };
-    // The start's step first, then each grandchild's, depth first.
-    const auto step = [&](const std::string& n) {
-      std::vector<std::string> own, grandchildren;
-      take(children(n, true), own);
-      for (const std::string& child : own) take(children(child, false), grandchildren);
-      return grandchildren;
-    };
-    std::vector<std::vector<std::string>> stack{step(N)};
-    std::vector<size_t> next{0};
-    while (!stack.empty()) {
-      if (next.back() == stack.back().size()) {
-        stack.pop_back();
-        next.pop_back();
-        continue;
-      }
-      const std::string n = stack.back()[next.back()++];
-      std::vector<std::string> below = step(n);
-      if (!below.empty()) {
-        stack.push_back(std::move(below));
-        next.push_back(0);
+    walk(N, seen, list);
+    return list;
+  }
+
+  void walk(const std::string& N, std::unordered_set<std::string>& seen,
+            std::vector<std::string>& list) {
+    std::vector<std::string> L, M;
+    for (const std::string& number : children(N, true)) {
+      if (!number.empty() && seen.insert(number).second) L.push_back(number);
+    }
+    list.insert(list.end(), L.begin(), L.end());
+    for (const std::string& n : L) {
+      for (const std::string& number : children(n, false)) {
+        if (!number.empty() && seen.insert(number).second)
+          M.push_back(number), list.push_back(number);
       }
     }
-    return list;
+    for (const std::string& m : M) walk(m, seen, list);
   }
 };
 

@@ -602,8 +602,10 @@ TEST_F(PersonnelPicker, ABigBranchIsListedInAFewStatements) {
                          0),
               0)
         << dytest::utf8(fill.substr(0, 200));
-    EXPECT_EQ(std::stol(database_.scalar("select count(*) from (" + fill.substr(13) + ") as t")),
-              1001);                  // 赵六 of 财务部 with the thousand below
+    // As a host pages and counts it: 赵六 of 财务部 with the thousand below.
+    const std::string statement = fill.substr(13);
+    EXPECT_EQ(std::stol(database_.scalar("select count(*) from (" + statement + ") as t")), 1001);
+    EXPECT_EQ(database_.rows(statement + " limit 990,20").size(), 11u);
     EXPECT_EQ(w.rows().size(), 20u);  // the first page
   });
 }

@@ -43,9 +43,8 @@ std::size_t limit(选择会话& 会话, std::size_t wanted) {
 
 // Runs a statement of the collection, logged as it is sent (an empty one is not sent).
 db::QueryResult logged_query(std::string_view statement, 选择会话& 会话) {
-  const std::string text(statement);
-  if (!text.empty()) db::log_statement(会话.全局_Mysql句柄, 会话.全局_员工编号, kTable, text);
-  return db::query(会话.全局_Mysql句柄, text);
+  if (statement.empty()) return {};  // fails as db::query would
+  return db::logged_query(会话.全局_Mysql句柄, 会话.全局_员工编号, kTable, std::string(statement));
 }
 
 const std::vector<std::string> kNone;

@@ -131,8 +131,8 @@ void 位置表(db::Sql& sql, const std::vector<std::string>& values, size_t firs
 
 // A query of the main table, logged under its name.
 db::QueryResult 查主表(const db::Sql& sql, 类别会话& 会话) {
-  db::log_statement(会话.参数.参数_句柄, 会话.参数.参数_员工编号, 会话.参数.参数_主表名, sql.str());
-  return db::query(会话.参数.参数_句柄, sql.str());
+  return db::logged_query(会话.参数.参数_句柄, 会话.参数.参数_员工编号, 会话.参数.参数_主表名,
+                          sql.str());
 }
 
 // The branch below N in the current classification (other trees may use the same numbers), read
@@ -143,13 +143,10 @@ std::optional<category::ChildLists> 读分支(const std::string& 编号, 类别�
   const int32_t connection = 会话.参数.参数_句柄;
   bool first = true;
   const category::QueryRunner run = [&](std::string_view statement) {
-    const bool asks_limit = statement.starts_with("select @@");  // the reader's own, not a level
-    if (!asks_limit) {
-      if (!first) 报告("001_043_2001_022", 会话);
-      first = false;
-      db::log_statement(connection, 会话.参数.参数_员工编号, kTable, std::string(statement));
-    }
-    return db::query(connection, statement);
+    if (statement.starts_with("select @@")) return db::query(connection, statement);  // no level
+    if (!first) 报告("001_043_2001_022", 会话);
+    first = false;
+    return db::logged_query(connection, 会话.参数.参数_员工编号, kTable, std::string(statement));
   };
   return category::read_branch(
       {编号}, category::table_level_reader(connection, kTable, 会话.参数.参数_分类项, false, run));
@@ -294,12 +291,12 @@ void 删除记录(db::WriteTransaction& transaction, 类别会话& 会话) {
 
 ui::Handlers 窗口_删除确认_处理(类别会话& 会话) {
   ui::Handlers h;
-  h.on(ui::Event::created, 处理程序(窗口_删除确认_创建完毕, 会话));
-  h.on("超级按钮_确定", ui::Event::clicked, 处理程序(删除确认_超级按钮_确定_被单击, 会话));
+  h.on(ui::Event::created, ui::bound(窗口_删除确认_创建完毕, 会话));
+  h.on("超级按钮_确定", ui::Event::clicked, ui::bound(删除确认_超级按钮_确定_被单击, 会话));
   h.on("超级按钮_取消", ui::Event::clicked, ui::guarded([](ui::Form& w, const ui::EventArgs&) {
          w.close();  // nothing is deleted; the lists stay until 窗口_类别设置 closes
        }));
-  h.on("超级按钮_首页", ui::Event::clicked, 处理程序(删除确认_超级按钮_首页_被单击, 会话));
+  h.on("超级按钮_首页", ui::Event::clicked, ui::bound(删除确认_超级按钮_首页_被单击, 会话));
   pager::接上分页按钮(h, [&会话]() -> pager::窗口分页& { return 会话.删除类别.分页; });
   return h;
 }

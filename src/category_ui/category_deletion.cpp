@@ -397,32 +397,39 @@ bool 锁定编号(db::WriteTransaction& transaction, const std::vector<std::stri
   return true;
 }
 
-// The branch as it is now, read again inside the transaction, level by level: each level's
-// categories are locked first as an add would read them (so no add under them can start, and one
-// that started has committed), then their children are read with locks too. A category added
-// under the branch before its parent was locked is read with the branch and goes with it. The
-// collected list orders the categories the user was asked about; what the read adds comes before
-// the selected category, which stays last. Empty when a read failed: the transaction has failed,
-// and nothing is deleted.
+// The branch as it is now, read again inside the transaction. Its categories are locked first as
+// an add would read them (so no add under them can start, and one that started has committed),
+// then the branch is read with locks; a category the read finds that was not locked yet (added
+// since the collection) is locked too and the branch read again, until every category read was
+// locked before the read. A category added under the branch before the deletion began goes with
+// it. The collected list orders the categories the user was asked about; what the read adds comes
+// before the selected category, which stays last. Empty when a read failed: the transaction has
+// failed, and nothing is deleted.
 std::vector<std::string> 锁定类别(db::WriteTransaction& transaction, 类别会话& 会话) {
   std::vector<std::string> numbers = 会话.删除类别.全局_类别编号列表;
   if (numbers.empty()) return numbers;
   const std::string selected = numbers.back();
-  const int32_t connection = 会话.参数.参数_句柄;
-  const category::LevelReader children = category::table_level_reader(
-      connection, kTable, 会话.参数.参数_分类项, true,
+  const category::LevelReader read_level = category::table_level_reader(
+      会话.参数.参数_句柄, kTable, 会话.参数.参数_分类项, true,
       [&transaction](std::string_view sql) { return transaction.query(sql); });
-  const std::optional<category::ChildLists> branch =
-      category::read_branch({selected},
-                            [&](const std::vector<std::string>& level)
-                                -> std::optional<std::vector<std::vector<std::string>>> {
-                              if (!锁定编号(transaction, level, 会话)) return std::nullopt;
-                              return children(level);
-                            });
-  if (!branch) return {};
+  std::unordered_set<std::string> locked;
+  std::vector<std::string> to_lock = numbers;
+  std::vector<std::string> found;
+  while (!to_lock.empty()) {
+    if (!锁定编号(transaction, to_lock, 会话)) return {};
+    locked.insert(to_lock.begin(), to_lock.end());
+    const std::optional<category::ChildLists> branch =
+        category::read_branch({selected}, read_level);
+    if (!branch) return {};
+    found = category::pre_order(selected, *branch);
+    to_lock.clear();
+    for (const std::string& number : found) {
+      if (locked.count(number) == 0) to_lock.push_back(number);
+    }
+  }
   numbers.pop_back();
   const std::unordered_set<std::string> collected(numbers.begin(), numbers.end());
-  for (std::string& number : category::pre_order(selected, *branch)) {
+  for (std::string& number : found) {
     if (collected.count(number) == 0) numbers.push_back(std::move(number));
   }
   numbers.push_back(selected);

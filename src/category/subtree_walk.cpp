@@ -8,6 +8,7 @@
 
 #include "db/query.h"
 #include "db/sql.h"
+#include "platform/ui/report.h"
 
 namespace category {
 
@@ -172,6 +173,27 @@ Recursion recursion_of(int32_t connection) {
   return v.major >= 8 ? Recursion::mysql : Recursion::none;
 }
 
+// Where the branch is read level by level after all, the reason goes to the failure report once,
+// for whoever supports the host: the per-level path costs a statement per level, which is felt.
+constexpr char kReportedAs[] = "recursive branch statement";
+constexpr char kFallingBack[] = "; the branch is read level by level";
+
+void report_failure(int32_t connection) {
+  ui::report(kReportedAs, "failed: error " + std::to_string(db::client_error_number(connection)) +
+                              " (" + db::client_error(connection) + ")" + kFallingBack);
+}
+
+// The first warning of the statement just run (a capped recursion, a cut row), by its code.
+void report_warning(int32_t connection) {
+  const db::QueryResult shown = db::query(connection, "show warnings limit 1");
+  std::string what = "warned";
+  if (shown.has_rows()) {
+    what += ": " + shown.rows.text("Level") + " " + shown.rows.text("Code") + " (" +
+            shown.rows.text("Message") + ")";
+  }
+  ui::report(kReportedAs, what + kFallingBack);
+}
+
 std::optional<int64_t> id_of(const std::string& text) {
   int64_t id = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
@@ -212,7 +234,16 @@ std::optional<NumberedBranch> read_recursively(int32_t connection, const std::st
   if (sql.str().size() > kUnaskedSize) return std::nullopt;  // the level reader splits it
 
   db::QueryResult rows = db::query(connection, sql.str());
-  if (rows.outcome != db::Outcome::stored || db::warning_count(connection).value_or(1) != 0) {
+  if (rows.outcome != db::Outcome::stored) {
+    report_failure(connection);
+    return std::nullopt;
+  }
+  // A client library that cannot tell its warnings cannot tell a capped result either.
+  const std::optional<unsigned int> warnings = db::warning_count(connection);
+  if (!warnings) return std::nullopt;
+  if (*warnings != 0) {
+    rows.rows.release();
+    report_warning(connection);
     return std::nullopt;
   }
   struct Row {

@@ -25,6 +25,7 @@
 #include "db/statement_log.h"
 #include "host/korlan.h"
 #include "host/pellow.h"
+#include "lists/list_items.h"
 #include "pager/pager_bar.h"
 #include "pager/pager_objects.h"
 #include "platform/platform.h"
@@ -307,7 +308,7 @@ void 窗口_删除确认_创建完毕(ui::Form& 窗口, 类别会话& 会话) {
   auto& lists = 会话.删除类别;
   窗口.set_caption(p.参数_删除窗口标题);
   窗口.set_text("标签_提示", p.参数_删除标签标题);
-  platform::send_message(窗口.handle(kRecordList), LVM_DELETEALLITEMS, 0, 0);
+  lists::remove_all(窗口.handle(kRecordList));
   lists.全局_方案编号 =
       host::外部接口_取默认方案编号(会话.参数.参数_句柄, p.参数_框编号, 会话.参数.参数_员工编号);
   // The object of the previous opening goes whether or not this one makes a new one.

@@ -160,8 +160,8 @@ std::string 子程序_生成类别编号(类别会话& 会话) {
          "`personmanage_sort` where `分类项`='")
       .q(会话.参数.参数_分类项)
       .lit("'");
-  db::log_statement(connection, 会话.参数.参数_员工编号, "personmanage_sort", sql.str());
-  db::QueryResult result = db::query(connection, sql.str());
+  db::QueryResult result =
+      db::logged_query(connection, 会话.参数.参数_员工编号, "personmanage_sort", sql.str());
   if (!result.has_rows()) return {};
   const int32_t largest = result.rows.integer(0);
   if (largest == 0) return {};

@@ -255,6 +255,7 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
       }
     }
+    context.finish();
     for (const std::string& line : figures) std::printf("figure %s\n", line.c_str());
     for (const std::string& line : skipped) std::printf("skipped %s\n", line.c_str());
   } catch (const std::exception& e) {

@@ -46,6 +46,11 @@ class Context {
   catbench::Fixture& fixture() const { return fixture_; }
   // The module as a host loads it, for exports the fixture does not hold.
   const dytest::Module& module() const { return module_; }
+  // Runs `finish` at the end of the run, before the module is unloaded (windows a case opened).
+  void at_finish(std::function<void()> finish) { finishing_.push_back(std::move(finish)); }
+  void finish() {
+    for (const auto& f : finishing_) f();
+  }
   // A new gbk database with the host schema on the benchmark server, kept for the whole run.
   dytest::TestDatabase& new_database() {
     databases_.push_back(std::make_unique<dytest::TestDatabase>("gbk", true));
@@ -56,6 +61,7 @@ class Context {
   catbench::Fixture& fixture_;
   const dytest::Module& module_;
   std::vector<std::unique_ptr<dytest::TestDatabase>> databases_;
+  std::vector<std::function<void()>> finishing_;
 };
 
 // A tree view that lives as long as the run (cases keep theirs in a function's static).

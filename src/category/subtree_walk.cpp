@@ -159,7 +159,8 @@ class ClassificationRows {
                                                 const std::string& classification,
                                                 const std::vector<std::string>& keys,
                                                 const db::Runner& run) {
-    const bool trim = table_facts(connection, table, run).numbers_pad == Padding::pad_space;
+    const db::Runner own = db::runner_of(connection);
+    const bool trim = table_facts(connection, table, own).numbers_pad == Padding::pad_space;
     db::Sql sql(connection);
     // r is -1 for a category (i its id, n its number), else the position of a key.
     sql.lit("select -1,t.`id`,t.`类别编号`,");
@@ -179,7 +180,7 @@ class ClassificationRows {
       sql.lit(") as k");
     }
     if (sql.str().empty() ||
-        sql.str().size() > db::statement_limit(connection, sql.str().size(), run)) {
+        sql.str().size() > db::statement_limit(connection, sql.str().size(), own)) {
       return std::nullopt;  // read level by level, in statements split to the limit
     }
     db::QueryResult rows = run(sql.str());
@@ -326,7 +327,8 @@ template <class First>
 std::optional<NumberedBranch> read_recursively(int32_t connection, const std::string& table,
                                                const std::string& classification,
                                                const std::vector<std::string>& roots, bool capped,
-                                               bool& cut, const First& first) {
+                                               bool& cut, const First& first,
+                                               const QueryRunner& run = {}) {
   cut = false;
   const Recursion recursion = recursion_of(connection);
   if (recursion == Recursion::none) return std::nullopt;
@@ -357,7 +359,7 @@ std::optional<NumberedBranch> read_recursively(int32_t connection, const std::st
     return std::nullopt;  // the level reader splits it
   }
 
-  db::QueryResult rows = db::query(connection, sql.str());
+  db::QueryResult rows = run ? run(sql.str()) : db::query(connection, sql.str());
   if (rows.outcome != db::Outcome::stored) {
     // MySQL fails a recursion deeper than the cap: the classification is then read whole.
     cut = capped && recursion == Recursion::mysql &&
@@ -433,28 +435,31 @@ std::vector<std::string> distinct_roots(const std::vector<std::string>& roots) {
 
 std::optional<ChildLists> read_branch_at_once(int32_t connection, const std::string& table,
                                               const std::string& classification,
-                                              const std::vector<std::string>& roots) {
+                                              const std::vector<std::string>& roots,
+                                              const QueryRunner& run) {
   const std::vector<std::string> level = distinct_roots(roots);
   if (level.empty()) return ChildLists{};
-  const db::Runner run = db::runner_of(connection);
+  const db::Runner own = db::runner_of(connection);
+  const db::Runner& send = run ? run : own;
   const auto whole = [&]() -> std::optional<ChildLists> {
     const std::optional<ClassificationRows> rows =
-        ClassificationRows::read(connection, table, classification, level, run);
+        ClassificationRows::read(connection, table, classification, level, send);
     if (!rows) return std::nullopt;
     return read_branch(level, rows->reader());
   };
-  const BranchRead form = branch_read(connection, table, run);
+  const BranchRead form = branch_read(connection, table, own);
   if (form == BranchRead::per_level) return std::nullopt;
   if (form == BranchRead::classification) return whole();
   bool cut = false;
   std::optional<NumberedBranch> branch = read_recursively(
-      connection, table, classification, level, can_read_whole(connection, table, run), cut,
+      connection, table, classification, level, can_read_whole(connection, table, own), cut,
       [&](db::Sql& sql) {
         sql.lit("select p.`k`,t.`id`,t.`id`,t.`类别编号` from ");
         db::value_table(sql, level, 0, level.size());
         sql.lit(" as p join ").qn(table).lit(" as t on t.`上级编号`=p.`n` where t.`分类项`='");
         sql.q(classification).lit("'");
-      });
+      },
+      send);
   if (!branch) return cut ? whole() : std::nullopt;
   return std::move(branch->children);
 }

@@ -63,10 +63,12 @@ LevelReader table_level_reader(int32_t connection, const std::string& table,
 // the whole classification, walked on the client (table_facts.h says which). nullopt where the
 // server has neither form or the statement failed or warned (a capped recursion warns or fails,
 // so no cut branch is ever taken): the caller then reads the branch level by level, from
-// scratch.
+// scratch. `run`, when given, sends the reading statements (a caller that logs what it sends);
+// the table's indexes and the packet limit, read once per session, go straight.
 std::optional<ChildLists> read_branch_at_once(int32_t connection, const std::string& table,
                                               const std::string& classification,
-                                              const std::vector<std::string>& roots);
+                                              const std::vector<std::string>& roots,
+                                              const QueryRunner& run = {});
 
 // As read_branch_at_once, below the categories of the classification numbered `number`, whose
 // first (by `id`) gives `start`, the number as stored; empty when there is none.

@@ -79,7 +79,7 @@ namespace {
 // numbers joined to the table's parent column), as many parents in a statement as the server's
 // packet limit takes. Each row's number goes to its parent; one parent's children come in `id`
 // order, the order the recursive statement and the client's walk keep too (on a table keyed by
-// `id` it is also the order the server returns them in without being asked).
+// `id` the order the server returns them in without being asked, elsewhere asked for).
 class LevelStatements {
  public:
   LevelStatements(int32_t connection, std::string table, std::string classification, bool locking,
@@ -93,7 +93,10 @@ class LevelStatements {
   std::optional<std::vector<std::vector<std::string>>> operator()(
       const std::vector<std::string>& parents) {
     if (!facts_read_) {
-      by_id_ = table_facts(connection_, table_, run_).has_id;
+      // Asked for only where the server would not give it unasked (the statement stays as the
+      // host has always logged it on a table keyed by `id`).
+      const TableFacts facts = table_facts(connection_, table_, run_);
+      by_id_ = facts.has_id && !facts.keyed_by_id;
       facts_read_ = true;
     }
     std::vector<std::vector<std::string>> children(parents.size());

@@ -78,6 +78,10 @@ std::optional<TableFacts> read_facts(int32_t connection, const std::string& tabl
     }
     return false;
   };
+  for (const Index& i : indexes) {
+    if (i.name == "PRIMARY" && i.columns.size() == 1 && i.columns[0] == "id")
+      facts.keyed_by_id = true;
+  }
   facts.parent_lookup = leads("上级编号");
   facts.number_lookup = leads("类别编号");
   // Trailing blanks count only where the collation does not pad: MariaDB's _nopad_ collations,

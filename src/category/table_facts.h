@@ -37,6 +37,10 @@ struct TableFacts {
   bool parent_lookup = false;  // children are found through an index
   bool number_lookup = false;  // a category is found by its number through an index
   bool has_id = false;         // the table has an `id` column (siblings are put in its order)
+  // `id` is the primary key: InnoDB then returns the rows of one parent number in `id` order
+  // whatever the plan (an index on the parent number holds them in primary-key order, and a scan
+  // of the table reads them in it).
+  bool keyed_by_id = false;
   Padding numbers_pad = Padding::unknown;
 };
 

@@ -210,7 +210,7 @@ template <class First>
 std::optional<NumberedBranch> read_recursively(int32_t connection, const std::string& table,
                                                const std::string& classification,
                                                const std::vector<std::string>& roots,
-                                               const First& first) {
+                                               const First& first, const QueryRunner& run = {}) {
   const Recursion recursion = recursion_of(connection);
   if (recursion == Recursion::none) return std::nullopt;
   db::Sql sql(connection);
@@ -233,7 +233,7 @@ std::optional<NumberedBranch> read_recursively(int32_t connection, const std::st
   sql.lit("`r`,`p`,`i`,`n` from ").qn(kRecursiveName);
   if (sql.str().size() > kUnaskedSize) return std::nullopt;  // the level reader splits it
 
-  db::QueryResult rows = db::query(connection, sql.str());
+  db::QueryResult rows = run ? run(sql.str()) : db::query(connection, sql.str());
   if (rows.outcome != db::Outcome::stored) {
     report_failure(connection);
     return std::nullopt;
@@ -294,7 +294,8 @@ std::optional<NumberedBranch> read_recursively(int32_t connection, const std::st
 
 std::optional<ChildLists> read_branch_at_once(int32_t connection, const std::string& table,
                                               const std::string& classification,
-                                              const std::vector<std::string>& roots) {
+                                              const std::vector<std::string>& roots,
+                                              const QueryRunner& run) {
   // The roots as read_branch takes them: each non-empty number once.
   std::vector<std::string> level;
   std::unordered_set<std::string> queued;
@@ -302,8 +303,9 @@ std::optional<ChildLists> read_branch_at_once(int32_t connection, const std::str
     if (!root.empty() && queued.insert(root).second) level.push_back(root);
   }
   if (level.empty()) return ChildLists{};
-  std::optional<NumberedBranch> branch =
-      read_recursively(connection, table, classification, level, [&](db::Sql& sql) {
+  std::optional<NumberedBranch> branch = read_recursively(
+      connection, table, classification, level,
+      [&](db::Sql& sql) {
         sql.lit("select p.`k`,t.`id`,t.`id`,t.`类别编号` from (select 0 as `k`,'").q(level[0]);
         sql.lit("' as `n`");
         for (size_t i = 1; i < level.size(); ++i) {
@@ -312,7 +314,8 @@ std::optional<ChildLists> read_branch_at_once(int32_t connection, const std::str
         }
         sql.lit(") as p join ").qn(table).lit(" as t on t.`上级编号`=p.`n` where t.`分类项`='");
         sql.q(classification).lit("'");
-      });
+      },
+      run);
   if (!branch) return std::nullopt;
   return std::move(branch->children);
 }

@@ -34,12 +34,9 @@ int levels() { return at_depth(1000000); }
 // times the depth its recursive walk survived on 1 MB, keep it to about a minute.
 int deletion_levels() { return at_depth(100000); }
 
-// The picker's walk is linear with the schema's index on the parent alone (a hundred thousand
-// levels in a few seconds), but the list it then opens asks for every descendant in one statement
-// of ORs on the category number, which the server checks term by term on every row: that costs
-// the square of the depth (three seconds at twenty thousand levels, three minutes at a hundred
-// thousand). Fifty thousand levels, ten times the depth its recursive walk survived on 1 MB, keep
-// it to under a minute.
+// The picker reads the branch at once and lists it in one statement whose list of numbers the
+// server searches, both linear in the depth; the window's list still stores every category of
+// the branch. Fifty thousand levels, ten times the depth its recursive walk survived on 1 MB.
 int picker_levels() { return at_depth(50000); }
 
 // The module's report of a recursive branch statement it did not take ("" when none).
@@ -233,8 +230,13 @@ TEST_F(DeepPickerBranch, ThePickerCollectsEveryDescendantBeforeItsWindowOpens) {
                                                                0, "选择类别", "部门", 0);
   });
   EXPECT_TRUE(opened);
-  // Every level below the top one, each by its own logged statement.
-  EXPECT_EQ(logged("personmanage_sort|select * from personmanage_sort where `上级编号`="), levels_);
+  // The start's number, the branch, the look for children in other classifications.
+  EXPECT_LE(logged("personmanage_sort|"), 4);
+  // Every level below the top one is in the list.
+  const auto fills = dytest::journal({"fill"});
+  ASSERT_FALSE(fills.empty());
+  const std::string& statement = fills.back().args.at(3);
+  EXPECT_EQ(std::count(statement.begin(), statement.end(), ',') + 1, levels_ - 1);
 }
 
 }  // namespace

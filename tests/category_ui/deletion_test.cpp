@@ -211,5 +211,31 @@ TEST_F(Deletion, RecordsKeepTheirCategoryWhenTheHostForbidsOrTheUserCancels) {
   EXPECT_EQ(count("rz"), "1");
 }
 
+// A leaf numbered "k\2" beside one numbered "k\\2", deleted while the client's flag of the
+// backslash mode is wrong in each direction: a routine of the other mode called before the
+// window opens leaves its flag on every reply. Only "k\2" goes, and the message says so.
+TEST_F(Deletion, ABackslashNumberIsDeletedWhateverTheFlagSays) {
+  db_.exec("create procedure escapes_on() set session sql_mode=''");
+  db_.exec("create procedure escapes_off() set session sql_mode='NO_BACKSLASH_ESCAPES'");
+  for (const bool off : {false, true}) {
+    SCOPED_TRACE(off ? "session off, flag on" : "session on, flag off");
+    db_.exec("set session sql_mode=replace(@@sql_mode,'NO_BACKSLASH_ESCAPES','')");
+    category("k\\\\2", "斜杠", "rzbl_1", "105");
+    category("k\\\\\\\\2", "双斜杠", "rzbl_1", "106");
+    db_.exec(off ? "set session sql_mode=concat(@@sql_mode,',NO_BACKSLASH_ESCAPES')"
+                 : "set session sql_mode=replace(@@sql_mode,'NO_BACKSLASH_ESCAPES','')");
+    db_.exec(off ? "call escapes_on()" : "call escapes_off()");
+    answer("001_043_00037", 5);
+    dytest::clear_journal();
+    delete_item("斜杠");
+    EXPECT_EQ(numbers(),
+              (std::vector<std::string>{"rzbl_1", "rzbl_2", "rzbl_3", "rzbl_4", "k\\\\2"}));
+    std::vector<std::string> messages;
+    for (const auto& call : dytest::journal({"message"})) messages.push_back(call.args.at(1));
+    EXPECT_EQ(messages, (std::vector<std::string>{"001_043_00037", "001_043_00038"}));
+    db_.exec("delete from personmanage_sort where `类别名称`='双斜杠'");
+  }
+}
+
 }  // namespace
 }  // namespace catui

@@ -169,8 +169,8 @@ inline std::vector<WindowScenario> category_window_scenarios() {
            std::vector<std::string>{
                "trace 001_043_2003_004", "has_permission 51 1", "trace 001_043_2004_001",
                "trace 001_043_2004_002", "trace 001_043_2001_001", "trace 001_043_2001_001",
-               "trace 001_043_2001_001", "trace 001_043_2004_004", "trace 001_043_2001_014",
-               "begin personmanage_sort", "commit personmanage_sort", "message 001_043_00033"} +
+               "trace 001_043_2001_001", "trace 001_043_2004_004", "begin personmanage_sort",
+               "trace 001_043_2001_014", "commit personmanage_sort", "message 001_043_00033"} +
            settings_refill() + settings_closing(),
        kCategoryRows,
        {"rzbl_1|工作日志|0|1", "rzbl_2|会议记录|rzbl_1|101", "rzbl_3|周会|rzbl_2|10101",

@@ -32,6 +32,7 @@
 #include "picker_rtt.h"
 #include "raw_sequences.h"
 #include "recorders.h"
+#include "window_rtt.h"
 
 namespace {
 
@@ -226,6 +227,12 @@ std::vector<Operation> operations(catbench::Fixture& f, const Tree& loads, const
                    [p](const Link& l) { p.old(l.handle(), l.mysql()); },
                    [p](const Link& l) { p.limit(l.handle(), l.mysql()); }});
   }
+  for (const windowbench::WindowOperation& w : windowbench::operations()) {
+    all.push_back({w.name,
+                   [w](const Link& l) { w.module(l.handle(), l.mysql()); },
+                   {},
+                   [w](const Link& l) { w.limit(l.handle(), l.mysql()); }});
+  }
   return all;
 }
 
@@ -246,6 +253,7 @@ int main(int argc, char** argv) {
     catbench::Fixture& f = catbench::Fixture::get();
     add_data(f);
     pickerbench::add_data(f.mysql());
+    windowbench::add_data(f.mysql());
     int expansion_id = 0;
     {
       const catbench::Stored r(f.mysql(),
@@ -271,6 +279,7 @@ int main(int argc, char** argv) {
         // In a quick run, a side that took over a hundred round trips at a shorter delay is
         // left out at the longest one.
         auto side = [&](const std::string& which, const std::function<void(const Link&)>& call) {
+          if (!call) return Figure{};  // no first-design sequence for this operation
           long& known = trips[op.name + "/" + which];
           if (quick && rtt == longest && known > 100) return Figure{};
           const Figure figure = measure(proxy, link, [&] { call(link); });

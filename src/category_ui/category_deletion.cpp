@@ -398,36 +398,38 @@ bool 锁定编号(db::WriteTransaction& transaction, const std::vector<std::stri
   return true;
 }
 
-// The branch as it is now, read again inside the transaction. Its categories are locked first as
-// an add would read them (so no add under them can start, and one that started has committed),
-// then the branch is read with locks; a category the read finds that was not locked yet (added
-// since the collection) is locked too and the branch read again, until every category read was
-// locked before the read. A category added under the branch before the deletion began goes with
-// it. The collected list orders the categories the user was asked about; what the read adds comes
-// before the selected category, which stays last. Empty when a read failed: the transaction has
-// failed, and nothing is deleted.
+// The branch as it is now, read again inside the transaction. The collected categories are
+// locked first as an add would read them (so no add under them can start, and one that started
+// has committed), then the children of all of them are read at once, with locks; a child that was
+// not locked yet (added since the collection) is locked in turn and its own children read, until
+// every category read was locked before its children were. A category added under the branch
+// before the deletion began goes with it. The collected list orders the categories the user was
+// asked about; what the read adds comes before the selected category, which stays last. Empty when
+// a read failed: the transaction has failed, and nothing is deleted.
 std::vector<std::string> 锁定类别(db::WriteTransaction& transaction, 类别会话& 会话) {
   std::vector<std::string> numbers = 会话.删除类别.全局_类别编号列表;
   if (numbers.empty()) return numbers;
   const std::string selected = numbers.back();
-  const category::LevelReader read_level = category::table_level_reader(
+  const category::LevelReader read_children = category::table_level_reader(
       会话.参数.参数_句柄, kTable, 会话.参数.参数_分类项, true,
       [&transaction](std::string_view sql) { return transaction.query(sql); });
   std::unordered_set<std::string> locked;
-  std::vector<std::string> to_lock = numbers;
-  std::vector<std::string> found;
-  while (!to_lock.empty()) {
-    if (!锁定编号(transaction, to_lock, 会话)) return {};
-    locked.insert(to_lock.begin(), to_lock.end());
-    const std::optional<category::ChildLists> branch =
-        category::read_branch({selected}, read_level);
-    if (!branch) return {};
-    found = category::pre_order(selected, *branch);
-    to_lock.clear();
-    for (const std::string& number : found) {
-      if (locked.count(number) == 0) to_lock.push_back(number);
+  category::ChildLists children;
+  for (std::vector<std::string> parents = numbers; !parents.empty();) {
+    if (!锁定编号(transaction, parents, 会话)) return {};
+    locked.insert(parents.begin(), parents.end());
+    std::optional<std::vector<std::vector<std::string>>> read = read_children(parents);
+    if (!read) return {};
+    std::vector<std::string> next;
+    for (size_t i = 0; i < parents.size(); ++i) {
+      for (const std::string& child : (*read)[i]) {
+        if (!child.empty() && locked.insert(child).second) next.push_back(child);
+      }
+      children[parents[i]] = std::move((*read)[i]);
     }
+    parents = std::move(next);
   }
+  std::vector<std::string> found = category::pre_order(selected, children);
   numbers.pop_back();
   const std::unordered_set<std::string> collected(numbers.begin(), numbers.end());
   for (std::string& number : found) {

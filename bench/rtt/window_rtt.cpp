@@ -14,6 +14,7 @@
 #include "bench_fixture.h"
 #include "module.h"
 #include "recorders.h"
+#include "rtt_cases.h"
 #include "window_driver.h"
 
 namespace windowbench {
@@ -59,16 +60,8 @@ const dytest::Module& module() {
   return loaded;
 }
 
-struct TreeView {
-  int32_t handle = winshim_create_window("SysTreeView32");
-  TreeView() = default;
-  TreeView(const TreeView&) = delete;
-  TreeView& operator=(const TreeView&) = delete;
-  ~TreeView() { winshim_destroy_window(handle); }
-};
-
-TreeView& tree() {
-  static TreeView view;
+rttbench::TreeView& tree() {
+  static rttbench::TreeView view;
   return view;
 }
 

@@ -2,7 +2,6 @@
 // collection, the list and the deletes stay under the limit, the deletion goes whole, and the
 // session stays.
 #include "category_ui_fixture.h"
-#include "small_packet.h"
 
 namespace catui {
 namespace {
@@ -22,22 +21,37 @@ class SmallPacketDeletion : public CategoryUi {
       click(w, "超级按钮_删除");
     });
     Arguments a;
-    a.句柄 = small_.handle();
+    a.句柄 = handle_;
     open(a);
+  }
+  ~SmallPacketDeletion() override {
+    winshim_unregister_connection(handle_);
+    mysql_close(small_);
+  }
+  // The session still answers (a statement beyond its limit makes the server drop it).
+  bool alive() { return mysql_query(small_, "select 1") == 0 && discard(); }
+  bool discard() {
+    if (MYSQL_RES* r = mysql_store_result(small_)) mysql_free_result(r);
+    return true;
   }
   std::vector<std::string> messages() {
     std::vector<std::string> codes;
     for (const auto& call : dytest::journal({"message"})) codes.push_back(call.args.at(1));
     return codes;
   }
-  dytest::SmallPacketConnection small_{db_};
+  MYSQL* small_ = dytest::connect_with_packet_limit("gbk", db_.name(), 16384);
+  int32_t handle_ = winshim_register_connection(small_);
 };
 
 TEST_F(SmallPacketDeletion, AWideBranchWithoutRecordsGoesWhole) {
+  ASSERT_EQ(mysql_query(small_, "select @@max_allowed_packet"), 0);
+  MYSQL_RES* limit = mysql_store_result(small_);
+  EXPECT_STREQ(mysql_fetch_row(limit)[0], "16384");
+  mysql_free_result(limit);
   delete_trip();
   EXPECT_EQ(messages(), (std::vector<std::string>{"001_043_00038"}));
   EXPECT_EQ(numbers(), (std::vector<std::string>{"rzbl_1", "rzbl_2", "rzbl_3"}));
-  EXPECT_TRUE(small_.alive());
+  EXPECT_TRUE(alive());
 }
 
 // With a record on every category the list cannot be shown in one statement: the user is told,
@@ -56,7 +70,7 @@ TEST_F(SmallPacketDeletion, AWideBranchWithRecordsGoesWholeAndTheListSaysItCanno
   EXPECT_EQ(boxes_.shown()[0],
             (dytest::Box{"要删除的记录太多，无法在列表中一一列出；确定仍将删除全部记录。",
                          "警告信息", MB_OK | MB_ICONEXCLAMATION}));
-  EXPECT_TRUE(small_.alive());
+  EXPECT_TRUE(alive());
 }
 
 }  // namespace

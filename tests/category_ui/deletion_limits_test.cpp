@@ -43,7 +43,13 @@ TEST_F(DeletionLimits, ACycleOfParentLinksEndsAtANumberAlreadyCollected) {
   category("rzbl_2", "会议记录副本", "rzbl_3", "10102");
   delete_item("会议记录");
   EXPECT_EQ(numbers(), (std::vector<std::string>{"rzbl_1", "rzbl_4"}));
-  EXPECT_EQ(times("trace 001_043_2001_022"), 1u);
+  // The look-up and the branch's one statement: the walk ended.
+  const auto lines = journal_lines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& line) {
+                            return line.rfind("log 00007 personmanage_sort|", 0) == 0;
+                          }),
+            2);
   // rzbl_2's records are looked for once, with those of rzbl_3.
   EXPECT_EQ(times("log 00007 rz|select p.`k`,t.`id` from (select 0 as `k`,'rzbl_3' as `n` union "
                   "all select 1,'rzbl_2') as p join `rz` as t on t.`类别编号`=p.`n`"),

@@ -7,6 +7,7 @@
 
 #include "db/quoting.h"
 #include "db/result_set.h"
+#include "db/sql.h"
 
 namespace category {
 
@@ -31,6 +32,17 @@ struct ChildRow {
 enum class HasChildren { lookup, grouped_pass };
 // The form for personmanage_sort on the connection (its indexes, read once per session).
 HasChildren has_children_test(int32_t connection);
+
+// Which rows count as the children of a category row `c` in the column `有下级`.
+struct ChildrenTest {
+  HasChildren how = HasChildren::lookup;
+  bool any_classification = false;    // rows of every classification count, not only 分类项's
+  bool null_number_as_empty = false;  // a NULL 类别编号 stands for '', as a client reads it back
+};
+// The select list's `有下级` column for the rows aliased c, and the join it needs (after c's
+// join or from, before where); together they test every row of a statement at once.
+void has_children_column(db::Sql& sql, const std::string& 分类项, const ChildrenTest& test);
+void join_children_pass(db::Sql& sql, const std::string& 分类项, const ChildrenTest& test);
 
 // One row of the full load: a top-level category of the classification, and one of its children
 // (an empty child when it has none or is not loadable). Rows come in top-level id order, each

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "category/category_rows.h"
 #include "category/tree_items.h"
 #include "db/query.h"
 #include "db/sql.h"
@@ -14,19 +15,34 @@
 namespace pickers {
 namespace {
 
+// The children in the current classification of the category numbered N, in id order, each with
+// whether it has children of its own there: the whole level tested in this one statement.
 std::string children_in_classification(int32_t C, const std::string& N, 选择会话& 会话) {
+  const category::ChildrenTest test{category::has_children_test(C), false, true};
   db::Sql sql(C);
-  sql.lit("select * from personmanage_sort where `上级编号`='")
+  sql.lit("select c.*,");
+  category::has_children_column(sql, 会话.全局_分类项, test);
+  sql.lit(" from personmanage_sort c");
+  category::join_children_pass(sql, 会话.全局_分类项, test);
+  sql.lit(" where c.`上级编号`='")
       .q(N)
-      .lit("' and `分类项`='")
+      .lit("' and c.`分类项`='")
       .q(会话.全局_分类项)
-      .lit("' order by `id`");
+      .lit("' order by c.`id`");
   return sql.str();
+}
+
+// The "asdf" placeholder of an item whose children were tested by the statement that read it.
+void add_placeholder(bool has_children, HTREEITEM J, int32_t H, const 选择会话& 会话) {
+  host::trace("001_043_2001_005", 会话.全局_员工编号);
+  if (has_children && J != nullptr) {
+    category::insert_item(H, J, "asdf", category::kNoImage, category::kNoImage, 0, 0);
+  }
 }
 
 struct TopRow {
   int32_t id;
-  std::string number;
+  bool has_children;
 };
 
 }  // namespace
@@ -35,11 +51,16 @@ void 子程序_读顶级分类(int32_t C, int32_t H, const std::string& F, 选�
   const auto& state = 会话;
   host::trace("001_043_2001_002", state.全局_员工编号);
   category::delete_all_items(H);
-  // Always called for personmanage_sort, the table written here as it stands.
+  // Always called for personmanage_sort, the table written here as it stands. No
+  // classification condition on the children: a top-level item gets its placeholder from any
+  // row that names it as the parent.
+  const category::ChildrenTest test{category::has_children_test(C), true, true};
   db::Sql sql(C);
-  sql.lit("select * from personmanage_sort where `分类项` = '")
-      .q(F)
-      .lit("'and `上级编号`='0' ORDER BY `id`");
+  sql.lit("select c.*,");
+  category::has_children_column(sql, F, test);
+  sql.lit(" from personmanage_sort c");
+  category::join_children_pass(sql, F, test);
+  sql.lit(" where c.`分类项` = '").q(F).lit("' and c.`上级编号`='0' ORDER BY c.`id`");
   std::vector<TopRow> rows;
   {
     db::QueryResult top = db::logged_query(C, state.全局_员工编号, "personmanage_sort", sql.str());
@@ -48,20 +69,12 @@ void 子程序_读顶级分类(int32_t C, int32_t H, const std::string& F, 选�
       const int32_t id = top.rows.integer("id");
       category::insert_item(H, TVI_ROOT, top.rows.text("类别名称"), top.rows.integer("图标索引"),
                             category::kNoImage, id, 0);
-      rows.push_back({id, top.rows.text("类别编号")});
+      rows.push_back({id, top.rows.integer("有下级") != 0});
     }
   }
+  // After all the top-level items, as each placeholder goes under the first item of its value.
   for (const TopRow& row : rows) {
-    // No classification condition here: a top-level item gets its placeholder from any row that
-    // names it as the parent.
-    db::Sql children(C);
-    children.lit("select * from personmanage_sort where `上级编号`='")
-        .q(row.number)
-        .lit("' ORDER BY `id`");
-    const db::QueryResult found = db::query(C, children.str());
-    if (found.outcome == db::Outcome::failed) continue;
-    db::log_statement(C, state.全局_员工编号, "personmanage_sort", children.str());
-    if (!found.has_rows()) continue;
+    if (!row.has_children) continue;
     if (HTREEITEM item = category::find_value(H, row.id)) {
       category::insert_item(H, item, "正在读取....", category::kNoImage, category::kNoImage, 0, 0);
     }
@@ -87,8 +100,9 @@ void 子程序_读下级分类(const std::string& N, HTREEITEM I, int32_t H, 选
   host::trace("001_043_2001_004", state.全局_员工编号);
   const std::string statement = children_in_classification(C, N, 会话);
   struct Child {
-    std::string number, name;
+    std::string name;
     int32_t id, icon;
+    bool has_children;
   };
   std::vector<Child> children;
   {
@@ -96,8 +110,8 @@ void 子程序_读下级分类(const std::string& N, HTREEITEM I, int32_t H, 选
         db::logged_query(C, state.全局_员工编号, "personmanage_sort", statement);
     if (found.outcome != db::Outcome::stored) return;
     for (uint64_t i = 0; i < found.rows.row_count(); ++i, found.rows.next()) {
-      children.push_back({found.rows.text("类别编号"), found.rows.text("类别名称"),
-                          found.rows.integer("id"), found.rows.integer("图标索引")});
+      children.push_back({found.rows.text("类别名称"), found.rows.integer("id"),
+                          found.rows.integer("图标索引"), found.rows.integer("有下级") != 0});
     }
   }
   if (children.empty()) {
@@ -107,7 +121,7 @@ void 子程序_读下级分类(const std::string& N, HTREEITEM I, int32_t H, 选
   for (const Child& child : children) {
     HTREEITEM item =
         category::insert_item(H, I, child.name, child.icon, category::kNoImage, child.id, 0);
-    子程序_加占位项(child.number, item, H, 会话);
+    add_placeholder(child.has_children, item, H, 会话);
   }
 }
 

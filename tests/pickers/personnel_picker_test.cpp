@@ -59,12 +59,7 @@ TEST_F(PersonnelPicker, CreationFillsTheTreeAndListsTheFirstNode) {
     expect_journal(Lines{
                        "trace 001_043_2002_001",
                        "trace 001_043_2001_002",
-                       "log personmanage_sort|select * from personmanage_sort where `分类项` = "
-                       "'部门'and `上级编号`='0' ORDER BY `id`",
-                       "log personmanage_sort|select * from personmanage_sort where "
-                       "`上级编号`='bm_1' ORDER BY `id`",
-                       "log personmanage_sort|select * from personmanage_sort where "
-                       "`上级编号`='bm_7' ORDER BY `id`",
+                       "log personmanage_sort|" + scenarios::picker_top_level("部门"),
                        "scheme 012_004",
                        "fill 4001 0 1 select * from personnel_file",
                        // The program's first expansion of item 0 is reported: it is filled.
@@ -72,14 +67,11 @@ TEST_F(PersonnelPicker, CreationFillsTheTreeAndListsTheFirstNode) {
                        "log personmanage_sort|select `类别编号`,`id` from personmanage_sort where "
                        "`id`='1' order by `id`",
                        "trace 001_043_2001_004",
-                       "log personmanage_sort|select * from personmanage_sort where "
-                       "`上级编号`='bm_1' and `分类项`='部门' order by `id`",
+                       // One statement for the level: whether each child has children of
+                       // its own comes with it.
+                       "log personmanage_sort|" + scenarios::picker_children("bm_1", "部门"),
                        "trace 001_043_2001_005",
-                       "log personmanage_sort|select * from personmanage_sort where "
-                       "`上级编号`='bm_2' and `分类项`='部门' order by `id`",
                        "trace 001_043_2001_005",
-                       "log personmanage_sort|select * from personmanage_sort where "
-                       "`上级编号`='bm_5' and `分类项`='部门' order by `id`",
                        "trace 001_043_2002_004",
                        "scheme 012_004",
                        "trace 001_043_2001_009",
@@ -107,26 +99,16 @@ TEST_F(PersonnelPicker, ACategoryNodeCollectsItsBranchLevelByLevel) {
         Lines{
             "trace 001_043_2002_001",
             "trace 001_043_2001_002",
-            "log personmanage_sort|select * from personmanage_sort where `分类项` = '日志类别'and "
-            "`上级编号`='0' ORDER BY `id`",
-            "log personmanage_sort|select * from personmanage_sort where `上级编号`='rzbl_1' "
-            "ORDER BY `id`",
-            "log personmanage_sort|select * from personmanage_sort where `上级编号`='rzbl_4' "
-            "ORDER BY `id`",
+            "log personmanage_sort|" + scenarios::picker_top_level("日志类别"),
             "scheme 012_005",
             "fill 5001 0 1 select * from personmanage_sort",
             "trace 001_043_2002_003",
             "log personmanage_sort|select `类别编号`,`id` from personmanage_sort where `id`='14' "
             "order by `id`",
             "trace 001_043_2001_004",
-            "log personmanage_sort|select * from personmanage_sort where `上级编号`='rzbl_1' and "
-            "`分类项`='日志类别' order by `id`",
+            "log personmanage_sort|" + scenarios::picker_children("rzbl_1", "日志类别"),
             "trace 001_043_2001_005",
-            "log personmanage_sort|select * from personmanage_sort where `上级编号`='rzbl_2' and "
-            "`分类项`='日志类别' order by `id`",
             "trace 001_043_2001_005",
-            "log personmanage_sort|select * from personmanage_sort where `上级编号`='rzbl_3' and "
-            "`分类项`='日志类别' order by `id`",
             "trace 001_043_2002_004",
             "scheme 012_004",
             "scheme 012_005",
@@ -215,14 +197,9 @@ TEST_F(PersonnelPicker, ExpandingReadsTheChildrenAgainEachTime) {
         "log personmanage_sort|select `类别编号`,`id` from personmanage_sort where `id`='1' "
         "order by `id`",
         "trace 001_043_2001_004",
-        "log personmanage_sort|select * from personmanage_sort where `上级编号`='bm_1' and "
-        "`分类项`='部门' order by `id`",
+        "log personmanage_sort|" + scenarios::picker_children("bm_1", "部门"),
         "trace 001_043_2001_005",
-        "log personmanage_sort|select * from personmanage_sort where `上级编号`='bm_2' and "
-        "`分类项`='部门' order by `id`",
         "trace 001_043_2001_005",
-        "log personmanage_sort|select * from personmanage_sort where `上级编号`='bm_5' and "
-        "`分类项`='部门' order by `id`",
     });
     const Lines loaded = {"总公司=1",   "  销售部=2", "    asdf=0",
                           "  财务部=5", "分公司=7",   "  正在读取....=0"};

@@ -26,6 +26,23 @@ inline std::string branch_read(const std::string& root, const std::string& class
          in + " and length(b.`n`)>0) select `r`,`p`,`i`,`n` from `duoyong_branch_rows`";
 }
 
+// The picker tree's levels as they are sent and logged: each read with whether its categories
+// have children (found through the index on 上级编号), rows of any classification counting for
+// the top level.
+inline std::string picker_top_level(const std::string& classification) {
+  return "select c.*,exists(select 1 from `personmanage_sort` g where "
+         "g.`上级编号`=coalesce(c.`类别编号`,'')) as `有下级` from personmanage_sort c where "
+         "c.`分类项` = '" +
+         classification + "' and c.`上级编号`='0' ORDER BY c.`id`";
+}
+
+inline std::string picker_children(const std::string& number, const std::string& classification) {
+  return "select c.*,exists(select 1 from `personmanage_sort` g where "
+         "g.`上级编号`=coalesce(c.`类别编号`,'') and g.`分类项`='" +
+         classification + "') as `有下级` from personmanage_sort c where c.`上级编号`='" + number +
+         "' and c.`分类项`='" + classification + "' order by c.`id`";
+}
+
 // The picker's look for children in other classifications below the numbers (quoted and joined
 // by commas), as it is sent and logged.
 inline std::string others_check(const std::string& numbers, const std::string& classification) {
@@ -68,26 +85,16 @@ inline std::vector<std::string> personnel_opening() {
   return {
       "trace 001_043_2002_001",
       "trace 001_043_2001_002",
-      "log 00007 personmanage_sort|select * from personmanage_sort where `分类项` = '部门'and "
-      "`上级编号`='0' ORDER BY `id`",
-      "log 00007 personmanage_sort|select * from personmanage_sort where `上级编号`='bm_1' ORDER "
-      "BY `id`",
-      "log 00007 personmanage_sort|select * from personmanage_sort where `上级编号`='bm_7' ORDER "
-      "BY `id`",
+      "log 00007 personmanage_sort|" + picker_top_level("部门"),
       "default_scheme 012_004",
       "fill 4001 0 1 select * from personnel_file",
       "trace 001_043_2002_003",
       "log 00007 personmanage_sort|select `类别编号`,`id` from personmanage_sort where `id`='1' "
       "order by `id`",
       "trace 001_043_2001_004",
-      "log 00007 personmanage_sort|select * from personmanage_sort where `上级编号`='bm_1' and "
-      "`分类项`='部门' order by `id`",
+      "log 00007 personmanage_sort|" + picker_children("bm_1", "部门"),
       "trace 001_043_2001_005",
-      "log 00007 personmanage_sort|select * from personmanage_sort where `上级编号`='bm_2' and "
-      "`分类项`='部门' order by `id`",
       "trace 001_043_2001_005",
-      "log 00007 personmanage_sort|select * from personmanage_sort where `上级编号`='bm_5' and "
-      "`分类项`='部门' order by `id`",
       "trace 001_043_2002_004",
       "default_scheme 012_004",
       "trace 001_043_2001_009",
@@ -244,26 +251,16 @@ inline std::vector<WindowScenario> picker_window_scenarios() {
        {},
        {"trace 001_043_2002_001",
         "trace 001_043_2001_002",
-        "log 00007 personmanage_sort|select * from personmanage_sort where `分类项` = "
-        "'日志类别'and `上级编号`='0' ORDER BY `id`",
-        "log 00007 personmanage_sort|select * from personmanage_sort where `上级编号`='rzbl_1' "
-        "ORDER BY `id`",
-        "log 00007 personmanage_sort|select * from personmanage_sort where `上级编号`='rzbl_4' "
-        "ORDER BY `id`",
+        "log 00007 personmanage_sort|" + picker_top_level("日志类别"),
         "default_scheme 012_005",
         "fill 5001 0 1 select * from personmanage_sort",
         "trace 001_043_2002_003",
         "log 00007 personmanage_sort|select `类别编号`,`id` from personmanage_sort where `id`='14' "
         "order by `id`",
         "trace 001_043_2001_004",
-        "log 00007 personmanage_sort|select * from personmanage_sort where `上级编号`='rzbl_1' and "
-        "`分类项`='日志类别' order by `id`",
+        "log 00007 personmanage_sort|" + picker_children("rzbl_1", "日志类别"),
         "trace 001_043_2001_005",
-        "log 00007 personmanage_sort|select * from personmanage_sort where `上级编号`='rzbl_2' and "
-        "`分类项`='日志类别' order by `id`",
         "trace 001_043_2001_005",
-        "log 00007 personmanage_sort|select * from personmanage_sort where `上级编号`='rzbl_3' and "
-        "`分类项`='日志类别' order by `id`",
         "trace 001_043_2002_004",
         "default_scheme 012_004",
         "default_scheme 012_005",

@@ -222,6 +222,64 @@ TEST_F(PersonnelPicker, ExpandingReadsTheChildrenAgainEachTime) {
   });
 }
 
+// The indexes a host table may have on 上级编号: the reference schema's, (分类项, 上级编号) alone
+// (no help where any classification counts), 上级编号 alone, none (one grouped pass then).
+enum class ParentIndex { reference, classification_first, parent_only, none };
+
+class PickerTreeShapes : public PersonnelPicker, public testing::WithParamInterface<ParentIndex> {
+ protected:
+  PickerTreeShapes() {
+    const char* const drops[] = {
+        nullptr, "drop key `by_parent_number`, drop key `by_number`",
+        "drop key `by_parent`, drop key `by_number`",
+        "drop key `by_parent`, drop key `by_number`, drop key `by_parent_number`"};
+    if (const char* drop = drops[static_cast<int>(GetParam())]) {
+      database_.exec(std::string("alter table personmanage_sort ") + drop);
+    }
+    // A number may be NULL (read back empty, so it stands for the rows whose parent is ''), or
+    // repeated; children may lie in another classification only.
+    database_.exec("alter table personmanage_sort modify `类别编号` varchar(100) null");
+    database_.exec(
+        "insert into personmanage_sort (`id`,`类别编号`,`类别名称`,`上级编号`,`分类项`,`图标索引`) "
+        "values (20,'bm_20','外包','0','部门',1),(21,'x_1','外包客户','bm_20','客户类别',1),"
+        "(22,'bm_22','法务部','bm_1','部门',2),(23,'x_2','法务客户','bm_22','客户类别',1),"
+        "(24,NULL,'无号部','bm_1','部门',2),(25,'bm_25','无上级','','部门',2),"
+        "(26,NULL,'无号总部','0','部门',1),(27,'bm_2','销售二部','bm_1','部门',2)");
+  }
+};
+
+TEST_P(PickerTreeShapes, EachLevelIsReadWithItsPlaceholdersInOneStatement) {
+  add({}, [&](const Window& w) {
+    // Top-level placeholders count children of any classification; deeper ones the tree's own.
+    const Lines opened = {"总公司=1",         "  销售部=2",  "    asdf=0",       "  财务部=5",
+                          "  法务部=22",      "  无号部=24", "    asdf=0",       "  销售二部=27",
+                          "    asdf=0",       "分公司=7",    "  正在读取....=0", "外包=20",
+                          "  正在读取....=0", "无号总部=26", "  正在读取....=0"};
+    EXPECT_EQ(w.tree(kTree), opened) << pktest::printable(w.tree(kTree));
+    const auto questions = [&] {
+      return std::stol(database_.rows("show session status like 'Questions'")[0][1]);
+    };
+    const long before = questions();
+    reopen(w, 0);
+    // The item's number, then its children with whether each has children.
+    EXPECT_EQ(questions() - before - 1, 2);
+    EXPECT_EQ(w.tree(kTree), opened) << pktest::printable(w.tree(kTree));
+    w.expand(kTree, 5);  // 无号部: its empty number finds the rows whose parent is ''
+    EXPECT_EQ(w.tree(kTree)[5], "  无号部=24");
+    EXPECT_EQ(w.tree(kTree)[6], "    无上级=25") << pktest::printable(w.tree(kTree));
+  });
+}
+
+std::string index_name(const testing::TestParamInfo<ParentIndex>& info) {
+  const char* const names[] = {"reference", "classification_first", "parent_only", "none"};
+  return names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Indexes, PickerTreeShapes,
+                         testing::Values(ParentIndex::reference, ParentIndex::classification_first,
+                                         ParentIndex::parent_only, ParentIndex::none),
+                         index_name);
+
 TEST_F(PersonnelPicker, TicksSurviveNodeChangesAndADepartmentListsItsWholeBranch) {
   const std::string result = add({}, [&](const Window& w) {
     w.tick(1);

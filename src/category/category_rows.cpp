@@ -37,9 +37,10 @@ void join_children_pass(db::Sql& sql, const std::string& F, const ChildrenTest& 
   }
 }
 
-HasChildren has_children_test(int32_t connection) {
+HasChildren has_children_test(int32_t connection, bool any_classification) {
   const TableFacts facts = table_facts(connection, "personmanage_sort", db::runner_of(connection));
-  return !facts.known || facts.parent_lookup ? HasChildren::lookup : HasChildren::grouped_pass;
+  const bool indexed = any_classification ? facts.parent_lookup_any : facts.parent_lookup;
+  return !facts.known || indexed ? HasChildren::lookup : HasChildren::grouped_pass;
 }
 
 std::string top_two_levels_query(const db::Quoting& quoting, const std::string& F,

@@ -30,8 +30,9 @@ struct ChildRow {
 // How the statements below tell whether a category has children: an exists() per row where an
 // index finds children, else one grouped pass over the classification's parent numbers.
 enum class HasChildren { lookup, grouped_pass };
-// The form for personmanage_sort on the connection (its indexes, read once per session).
-HasChildren has_children_test(int32_t connection);
+// The form for personmanage_sort on the connection (its indexes, read once per session), for
+// children of one classification or, with any_classification, of every one.
+HasChildren has_children_test(int32_t connection, bool any_classification = false);
 
 // Which rows count as the children of a category row `c` in the column `有下级`.
 struct ChildrenTest {

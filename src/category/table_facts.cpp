@@ -83,6 +83,9 @@ std::optional<TableFacts> read_facts(int32_t connection, const std::string& tabl
       facts.keyed_by_id = true;
   }
   facts.parent_lookup = leads("上级编号");
+  for (const Index& i : indexes) {
+    if (!i.columns.empty() && i.columns[0] == "上级编号") facts.parent_lookup_any = true;
+  }
   facts.number_lookup = leads("类别编号");
   // Trailing blanks count only where the collation does not pad: MariaDB's _nopad_ collations,
   // MySQL 8's _0900_ ones, and binary strings.

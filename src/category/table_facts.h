@@ -35,6 +35,8 @@ enum class Padding { unknown, pad_space, no_pad };
 struct TableFacts {
   bool known = false;          // the catalogue holds the table (a temporary table it does not)
   bool parent_lookup = false;  // children are found through an index
+  // children of every classification are found through an index (one led by 上级编号 itself)
+  bool parent_lookup_any = false;
   bool number_lookup = false;  // a category is found by its number through an index
   bool has_id = false;         // the table has an `id` column (siblings are put in its order)
   // `id` is the primary key: InnoDB then returns the rows of one parent number in `id` order

@@ -54,7 +54,7 @@ void 子程序_读顶级分类(int32_t C, int32_t H, const std::string& F, 选�
   // Always called for personmanage_sort, the table written here as it stands. No
   // classification condition on the children: a top-level item gets its placeholder from any
   // row that names it as the parent.
-  const category::ChildrenTest test{category::has_children_test(C), true, true};
+  const category::ChildrenTest test{category::has_children_test(C, true), true, true};
   db::Sql sql(C);
   sql.lit("select c.*,");
   category::has_children_column(sql, F, test);

@@ -72,10 +72,12 @@ sums() {
   (cd "$1" && find . -type f ! -name SHA256SUMS | LC_ALL=C sort | sed 's|^\./||' |
     xargs -d '\n' sha256sum >SHA256SUMS)
 }
-# documented TEXT: the guide and the archives' README both state TEXT.
+# documented TEXT: the guide, the archives' README and the project's README all state TEXT.
 documented() {
-  grep -qF -- "$1" "$guide" || fail "docs/host-guide.md does not say \"$1\""
-  grep -qF -- "$1" "$readme" || fail "docs/archive-readme.md does not say \"$1\""
+  local doc
+  for doc in "$guide" "$readme" "$root/README.md"; do
+    grep -qF -- "$1" "$doc" || fail "${doc#"$root/"} does not say \"$1\""
+  done
 }
 # top DIR: what every archive holds at its top.
 top() {
@@ -138,7 +140,7 @@ objcopy=i686-w64-mingw32-objcopy
 # The debug information goes into a file of its own, shipped apart; the DLL keeps its name and
 # checksum in .gnu_debuglink, so that a debugger given the symbols' folder resolves crash
 # addresses.
-$objcopy --only-keep-debug --compress-debug-sections "$root/build/win32/duoyong.dll" \
+$objcopy --only-keep-debug "$root/build/win32/duoyong.dll" \
   "$winsym/duoyong.dll.debug"
 (cd "$winsym" && $objcopy --strip-all --add-gnu-debuglink=duoyong.dll.debug \
   "$root/build/win32/duoyong.dll" "$win/duoyong.dll")
@@ -166,8 +168,8 @@ rva=$(LC_ALL=C sed -n 's/^\t\[ *18\] +base\[ *19\] \([0-9a-f]*\) Export RVA$/\1/
 where=$(i686-w64-mingw32-addr2line -e "$winsym/duoyong.dll.debug" "$(printf '0x%x' $((0x$base + 0x$rva)))")
 echo "export 19 at 0x$base + 0x$rva: $where"
 case "$where" in
-  ./src/*.cpp:[0-9]*) ;;
-  *) fail "duoyong.dll.debug does not resolve the addresses of duoyong.dll to ./src/..." ;;
+  /usr/src/duoyong/src/*.cpp:[0-9]*) ;;
+  *) fail "duoyong.dll.debug does not resolve the addresses of duoyong.dll to /usr/src/duoyong/src/..." ;;
 esac
 # The lowest Windows: the PE header's operating-system version, as the docs state it.
 os_version="$(sed -n 's/^MajorOSystemVersion[[:space:]]*//p' <<<"$dump").$(sed -n 's/^MinorOSystemVersion[[:space:]]*//p' <<<"$dump")"
@@ -241,8 +243,8 @@ address=$(LC_ALL=C nm -D --defined-only "$file" | LC_ALL=C awk -v n="$version_na
 where=$(addr2line -e "$linsym/lib/debug/.build-id/${id:0:2}/${id:2}.debug" "0x$address")
 echo "export 18 at 0x$address: $where"
 case "$where" in
-  ./src/*.cpp:[0-9]*) ;;
-  *) fail "the .debug file of libduoyong.so does not resolve its addresses to ./src/..." ;;
+  /usr/src/duoyong/src/*.cpp:[0-9]*) ;;
+  *) fail "the .debug file of libduoyong.so does not resolve its addresses to /usr/src/duoyong/src/..." ;;
 esac
 # libwinshim's interface is its C functions alone.
 others=$(nm -D --defined-only "$linux/lib/libwinshim.so.$version" | awk '$3 !~ /^winshim_/' | wc -l)
@@ -430,6 +432,33 @@ mkdir -p "$(dirname "$moved")"
 mv "$unpacked/$linux_name" "$moved"
 linux_host "$moved" "$stage/linux-host-pc"
 run_linux_host "$stage/linux-host-pc"
+# The guide's table of host libraries by export: the libraries each export needs on the sample
+# data, as the module reports them in a process without any, are ones its row names.
+# shellcheck disable=SC2046 # pkg-config prints several words
+cc -std=c99 -Wall -Wextra -Wpedantic -Werror "$check/linux_libraries.c" -o "$stage/linux-libraries" \
+  $(PKG_CONFIG_PATH="$moved/lib/pkgconfig" pkg-config --cflags --libs duoyong) \
+  -Wl,-rpath,"$(PKG_CONFIG_PATH="$moved/lib/pkgconfig" pkg-config --variable=libdir duoyong)"
+table=$(awk '/^\| Export \| dll_Brisem \| dll_Korlan \| pellow \| dll_Tinsa \|$/ { on = 1; next }
+             on && /^\|---/ { next } on && /^\|/ { print; next } on { exit }' "$guide")
+[ -n "$table" ] || fail "the guide has no table of host libraries by export"
+probed=0
+for probe in 1 2 3 4 7 8 9 10 11 12 13 14 16 18 19 109 114 116; do
+  number=$((probe % 100))
+  row=$(awk -F' *\\| *' -v n="$number" '{ split($2, e, ", "); for (i in e) if (e[i] ~ ("^" n " ")) print }' <<<"$table")
+  [ -n "$row" ] || fail "export $number has no row in the guide's table of host libraries"
+  rc=0
+  "$stage/linux-libraries" "$DUOYONG_DB_HOST" "$DUOYONG_DB_PORT" "$DUOYONG_DB_USER" \
+    "$DUOYONG_DB_PASSWORD" dyhost "$probe" >/dev/null 2>"$stage/libraries.err" || rc=$?
+  [ "$rc" = 0 ] || { cat "$stage/libraries.err" >&2; fail "the probe of export $number failed"; }
+  for lib in $(sed -n 's/^duoyong: host library \([A-Za-z_]*\) not loaded.*/\1/p' "$stage/libraries.err"); do
+    column=$(case $lib in dll_Brisem) echo 3 ;; dll_Korlan) echo 4 ;; pellow) echo 5 ;; dll_Tinsa) echo 6 ;; esac)
+    cell=$(awk -F' *\\| *' -v c="$column" '{ print $c }' <<<"$row")
+    [ -n "$column" ] && [ "$cell" != "—" ] ||
+      fail "export $number loads $lib, which the guide's table of host libraries does not give it"
+    probed=$((probed + 1))
+  done
+done
+echo "the guide's table of host libraries holds the $probed libraries 15 exports loaded in 18 calls"
 cmake -S "$moved/share/duoyong/samples/linux_host" -B "$stage/linux-host-cmake" \
   -DCMAKE_PREFIX_PATH="$moved" >/dev/null
 cmake --build "$stage/linux-host-cmake" >/dev/null
@@ -447,10 +476,13 @@ dpkg_root() {
   dpkg --instdir="$droot/fs" --admindir="$droot/admin" --log=/dev/null --force-script-chrootless \
     --force-not-root "$@"
 }
-dpkg_root -i "$dist/$runtime_deb" "$dist/$dev_deb" >/dev/null
+# (The copied database has no file lists; dpkg says so for each package, which is no fault.)
+dpkg_root -i "$dist/$runtime_deb" "$dist/$dev_deb" >"$stage/dpkg.log" 2>&1 ||
+  { grep -v 'files list file for package' "$stage/dpkg.log" >&2; fail "dpkg could not install the packages"; }
 linux_host "$droot/fs/usr" "$stage/linux-host-deb"
 run_linux_host "$stage/linux-host-deb"
-dpkg_root --purge "libduoyong-dev" "libduoyong$major" >/dev/null
+dpkg_root --purge "libduoyong-dev" "libduoyong$major" >"$stage/dpkg.log" 2>&1 ||
+  { grep -v 'files list file for package' "$stage/dpkg.log" >&2; fail "dpkg could not remove the packages"; }
 left=$(find "$droot/fs" -type f | wc -l)
 [ "$left" = 0 ] || fail "removing the packages left $left files"
 status=$(dpkg-query --admindir="$droot/admin" -W -f='${db:Status-Abbrev}' "libduoyong$major" 2>/dev/null || true)

@@ -16,8 +16,8 @@ void* HostLibrary::symbol(const char* name) {
     handle_ = platform::open_library(base_name_);
     if (handle_ == nullptr) {
       load_failed_ = true;
-      report("duoyong: host library " + std::string(base_name_) + " not loaded: " +
-             platform::library_error() + "\n");
+      report("duoyong: host library " + std::string(base_name_) +
+             " not loaded: " + platform::library_error() + "\n");
     }
   }
   if (handle_ == nullptr) return nullptr;

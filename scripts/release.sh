@@ -433,11 +433,8 @@ mv "$unpacked/$linux_name" "$moved"
 linux_host "$moved" "$stage/linux-host-pc"
 run_linux_host "$stage/linux-host-pc"
 # The guide's table of host libraries by export: the libraries each export needs on the sample
-# data, as the module reports them in a process without any, are ones its row names.
-# shellcheck disable=SC2046 # pkg-config prints several words
-cc -std=c99 -Wall -Wextra -Wpedantic -Werror "$check/linux_libraries.c" -o "$stage/linux-libraries" \
-  $(PKG_CONFIG_PATH="$moved/lib/pkgconfig" pkg-config --cflags --libs duoyong) \
-  -Wl,-rpath,"$(PKG_CONFIG_PATH="$moved/lib/pkgconfig" pkg-config --variable=libdir duoyong)"
+# data, as the module reports them in a process without any (the host's probes), are ones its
+# row names.
 table=$(awk '/^\| Export \| dll_Brisem \| dll_Korlan \| pellow \| dll_Tinsa \|$/ { on = 1; next }
              on && /^\|---/ { next } on && /^\|/ { print; next } on { exit }' "$guide")
 [ -n "$table" ] || fail "the guide has no table of host libraries by export"
@@ -447,7 +444,7 @@ for probe in 1 2 3 4 7 8 9 10 11 12 13 14 16 18 19 109 114 116; do
   row=$(awk -F' *\\| *' -v n="$number" '{ split($2, e, ", "); for (i in e) if (e[i] ~ ("^" n " ")) print }' <<<"$table")
   [ -n "$row" ] || fail "export $number has no row in the guide's table of host libraries"
   rc=0
-  "$stage/linux-libraries" "$DUOYONG_DB_HOST" "$DUOYONG_DB_PORT" "$DUOYONG_DB_USER" \
+  "$stage/linux-host-pc" "$DUOYONG_DB_HOST" "$DUOYONG_DB_PORT" "$DUOYONG_DB_USER" \
     "$DUOYONG_DB_PASSWORD" dyhost "$probe" >/dev/null 2>"$stage/libraries.err" || rc=$?
   [ "$rc" = 0 ] || { cat "$stage/libraries.err" >&2; fail "the probe of export $number failed"; }
   for lib in $(sed -n 's/^duoyong: host library \([A-Za-z_]*\) not loaded.*/\1/p' "$stage/libraries.err"); do

@@ -22,6 +22,7 @@
 #include "db/statement_log.h"
 #include "host/korlan.h"
 #include "host/pellow.h"
+#include "lists/list_items.h"
 #include "pager/pager_bar.h"
 #include "pager/pager_objects.h"
 #include "platform/platform.h"
@@ -200,12 +201,12 @@ void 删除记录(db::WriteTransaction& transaction, 类别会话& 会话) {
 
 ui::Handlers 窗口_删除确认_处理(类别会话& 会话) {
   ui::Handlers h;
-  h.on(ui::Event::created, 处理程序(窗口_删除确认_创建完毕, 会话));
-  h.on("超级按钮_确定", ui::Event::clicked, 处理程序(删除确认_超级按钮_确定_被单击, 会话));
+  h.on(ui::Event::created, ui::bound(窗口_删除确认_创建完毕, 会话));
+  h.on("超级按钮_确定", ui::Event::clicked, ui::bound(删除确认_超级按钮_确定_被单击, 会话));
   h.on("超级按钮_取消", ui::Event::clicked, ui::guarded([](ui::Form& w, const ui::EventArgs&) {
          w.close();  // nothing is deleted; the lists stay until 窗口_类别设置 closes
        }));
-  h.on("超级按钮_首页", ui::Event::clicked, 处理程序(删除确认_超级按钮_首页_被单击, 会话));
+  h.on("超级按钮_首页", ui::Event::clicked, ui::bound(删除确认_超级按钮_首页_被单击, 会话));
   pager::接上分页按钮(h, [&会话]() -> pager::窗口分页& { return 会话.删除类别.分页; });
   return h;
 }
@@ -216,7 +217,7 @@ void 窗口_删除确认_创建完毕(ui::Form& 窗口, 类别会话& 会话) {
   auto& lists = 会话.删除类别;
   窗口.set_caption(p.参数_删除窗口标题);
   窗口.set_text("标签_提示", p.参数_删除标签标题);
-  platform::send_message(窗口.handle(kRecordList), LVM_DELETEALLITEMS, 0, 0);
+  lists::remove_all(窗口.handle(kRecordList));
   lists.全局_方案编号 =
       host::外部接口_取默认方案编号(会话.参数.参数_句柄, p.参数_框编号, 会话.参数.参数_员工编号);
   // The object of the previous opening goes whether or not this one makes a new one.

@@ -19,7 +19,6 @@
 #include "config/item_dialog.h"
 #include "config/manager_layout.h"
 #include "config/manager_window.h"
-#include "config/native_list.h"
 #include "db/query.h"
 #include "db/sql.h"
 #include "db/write_transaction.h"
@@ -27,6 +26,7 @@
 #include "host/pellow.h"
 #include "host/theme.h"
 #include "host/tinsa.h"
+#include "lists/list_items.h"
 #include "pager/pager_bar.h"
 #include "pager/pager_objects.h"
 #include "platform/ui/guarded.h"
@@ -184,12 +184,12 @@ bool 子程序_添加配置项(ui::Form&, 配置会话& 会话) {
 bool 子程序_修改配置项(ui::Form& 窗口, 配置会话& 会话) {
   const int32_t c = 会话.全局_Mysql句柄;
   const int32_t list = 窗口.handle(kList);
-  const int32_t row = 子程序_取现行选中项(list);
+  const int32_t row = lists::current_row(list);
   if (row < 0) {
     host::外部接口_信息框(c, "001_043_00012", "");
     return false;
   }
-  const int32_t V = 子程序_取行数值(list, row);
+  const int32_t V = lists::value(list, row).value_or(0);
   会话.全局_配置项id = V;
   if (V == 0) {
     host::外部接口_信息框(c, "001_043_00012", "");
@@ -244,7 +244,7 @@ constexpr Entry kCommands[] = {
 void 子程序_工具条命令(ui::Form& 窗口, const std::string& 标题, 配置会话& 会话) {
   const 选择记忆 memory{
       category::index_of(窗口.handle(kTree), category::selected_item(窗口.handle(kTree))),
-      子程序_取现行选中项(窗口.handle(kList))};
+      lists::current_row(窗口.handle(kList))};
   for (const Entry& e : kCommands) {
     if (e.caption != 标题) continue;
     if (e.run(窗口, 会话)) 子程序_刷新(窗口, memory, 会话);
@@ -258,7 +258,7 @@ void 子程序_刷新(ui::Form& 窗口, const 选择记忆& 记忆, 配置会话
   if (HTREEITEM item = category::item_at(tree, 记忆.树项)) category::select_item(tree, item);
   子程序_读配置项列表(窗口, 会话);
   窗口.focus(kList);
-  子程序_置现行选中项(窗口.handle(kList), 记忆.列表行);
+  lists::select_only(窗口.handle(kList), 记忆.列表行);
 }
 
 namespace {
@@ -292,17 +292,15 @@ void lay_out(ui::Form& window) {
 
 ui::Handlers 子程序_配置项管理处理(配置会话& 会话) {
   ui::Handlers h;
-  h.on(ui::Event::created,
-       ui::guarded([&会话](ui::Form& w, const ui::EventArgs&) { 子程序_配置项管理创建(w, 会话); }));
+  h.on(ui::Event::created, ui::bound(子程序_配置项管理创建, 会话));
   h.on(ui::Event::resized, ui::guarded([](ui::Form& w, const ui::EventArgs&) { lay_out(w); }));
-  h.on(kTree, ui::Event::selection_changed,
-       ui::guarded([&会话](ui::Form& w, const ui::EventArgs&) { 子程序_读配置项列表(w, 会话); }));
+  h.on(kTree, ui::Event::selection_changed, ui::bound(子程序_读配置项列表, 会话));
   h.on(kTree, ui::Event::item_expanding, ui::guarded([&会话](ui::Form& w, const ui::EventArgs& e) {
          category::外部接口_读类别到树(会话.全局_Mysql句柄, w.handle(kTree), kConfigClassification,
                                        e.index, "", 0);
        }));
   h.on(kList, ui::Event::double_clicked, ui::guarded([&会话](ui::Form& w, const ui::EventArgs&) {
-         if (子程序_取现行选中项(w.handle(kList)) >= 0) 子程序_工具条命令(w, "修改配置项", 会话);
+         if (lists::current_row(w.handle(kList)) >= 0) 子程序_工具条命令(w, "修改配置项", 会话);
        }));
   h.on("工具条_管理", ui::Event::toolbar_clicked,
        ui::guarded([&会话](ui::Form& w, const ui::EventArgs& e) {
@@ -312,14 +310,12 @@ ui::Handlers 子程序_配置项管理处理(配置会话& 会话) {
          }
        }));
   // 首页 reloads the selected category's items; the other moves belong to the pager.
-  h.on("超级按钮_首页", ui::Event::clicked,
-       ui::guarded([&会话](ui::Form& w, const ui::EventArgs&) { 子程序_读配置项列表(w, 会话); }));
+  h.on("超级按钮_首页", ui::Event::clicked, ui::bound(子程序_读配置项列表, 会话));
   pager::接上分页按钮(h, [&会话]() -> pager::窗口分页& { return 会话.分页; });
   return h;
 }
 
 int32_t 外部接口_配置项管理(int32_t 参数_句柄, const std::string& 参数_员工编号) {
-  module_state::模块状态& module = module_state::状态();
   if (参数_句柄 == 0) {
     host::外部接口_信息框(0, "001_002_00001", "");
     return 0;
@@ -333,11 +329,10 @@ int32_t 外部接口_配置项管理(int32_t 参数_句柄, const std::string& �
   会话.全局_配置方案编号 = host::外部接口_取默认方案编号(参数_句柄, "012_008", 参数_员工编号);
   if (会话.全局_配置方案编号.empty()) {
     // Told on the module's connection of the moment: this call's is not taken over yet.
-    host::外部接口_信息框(module.全局_Mysql句柄, "001_006_00057", "");
+    host::外部接口_信息框(module_state::当前连接(), "001_006_00057", "");
     return 0;
   }
-  module.全局_Mysql句柄 = 参数_句柄;
-  module.全局_员工编号 = 参数_员工编号;
+  module_state::接管(参数_句柄, 参数_员工编号);
   会话.全局_Mysql句柄 = 参数_句柄;
   会话.全局_员工编号 = 参数_员工编号;
   ui::run_modal(窗口_配置项管理(), 子程序_配置项管理处理(会话));
@@ -346,7 +341,7 @@ int32_t 外部接口_配置项管理(int32_t 参数_句柄, const std::string& �
 
 bool 子程序_删除配置项命令(ui::Form& 窗口, 配置会话& 会话) {
   const int32_t c = 会话.全局_Mysql句柄;
-  if (子程序_取现行选中项(窗口.handle(kList)) < 0) {
+  if (lists::current_row(窗口.handle(kList)) < 0) {
     host::外部接口_信息框(c, "001_043_00013", "");
     return false;
   }
@@ -359,12 +354,12 @@ bool 子程序_删除配置项命令(ui::Form& 窗口, 配置会话& 会话) {
 void 子程序_删除配置项(ui::Form& 窗口, 配置会话& 会话) {
   const int32_t c = 会话.全局_Mysql句柄;
   const int32_t list = 窗口.handle(kList);
-  const std::vector<int32_t> rows = 子程序_取选中行(list);
+  const std::vector<int32_t> rows = lists::selected_rows(list);
 
   db::WriteTransaction transaction(c, "pz", db::ErrorText::read);
   for (int32_t row : rows) {
     db::Sql sql(c);
-    sql.lit("delete from pz where `id`='").num(子程序_取行数值(list, row)).lit("'");
+    sql.lit("delete from pz where `id`='").num(lists::value(list, row).value_or(0)).lit("'");
     if (!transaction.execute(sql.str())) break;
   }
   if (transaction.finish() != db::Ending::committed) {

@@ -30,7 +30,7 @@ max_dll_bytes=$((2 * 1024 * 1024))
 started=$(date +%s)
 check="$root/scripts/release-check"
 
-step() { echo "-- $*"; }
+step() { echo "-- $* (at $(($(date +%s) - started)) s)"; }
 fail() { echo "release: $*" >&2; exit 1; }
 
 step "Linux build (build/linux)"

@@ -270,19 +270,25 @@ void 添加(ui::Form& 窗口, const 输入& in, 类别会话& 会话) {
   窗口.focus("编辑框_修改编号");
 }
 
+// The checks run inside the update's transaction: the row is locked by the existence test, so
+// one deleted meanwhile is told as gone rather than updated in vain (an update of no row, or of
+// the same values, changes nothing either way).
 void 修改(ui::Form& 窗口, const 输入& in, 类别会话& 会话) {
   const int32_t connection = 会话.参数.参数_句柄;
   const int32_t id = 会话.全局_类别id;
-  if (!category::子程序_类别是否存在(会话.参数.参数_句柄, 会话.参数.参数_员工编号, id)) {
-    host::外部接口_信息框(connection, "001_043_00034", "");
+  db::WriteTransaction transaction(connection, kTable);
+  if (!category::子程序_类别是否存在(transaction, connection, 会话.参数.参数_员工编号, id)) {
+    const bool read = transaction.ok();
+    transaction.abandon();
+    host::外部接口_信息框(connection, read ? "001_043_00034" : "001_043_00032", "");
     return;
   }
   if (子程序_修改编号是否被占用(id, in.修改编号, 会话)) {
+    transaction.abandon();
     回到修改编号(窗口, 会话);
     host::外部接口_信息框(connection, "001_043_00029", "");
     return;
   }
-  db::WriteTransaction transaction(connection, kTable);
   db::Sql sql(connection);
   sql.lit("update personmanage_sort set `类别名称`='")
       .q(in.名称)

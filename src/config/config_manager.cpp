@@ -44,7 +44,8 @@ inline constexpr const char* kConfigClassification = "pz_pzx";
 // none. False, after telling the user ("001_043_00009"), when it can be neither read nor made.
 bool 子程序_补建配置类别(配置会话& 会话);
 
-// The window's creation: the first category, theme, pager, tree and the first selection.
+// The window's creation: theme, pager, tree (with the first category when the classification has
+// none) and the first selection.
 void 子程序_配置项管理创建(ui::Form& 窗口, 配置会话& 会话);
 
 // Fills the list from page 1 with the items of the selected category and all its
@@ -94,10 +95,6 @@ void apply_theme(ui::Form& window) {
 }  // namespace
 
 void 子程序_配置项管理创建(ui::Form& 窗口, 配置会话& 会话) {
-  if (!子程序_补建配置类别(会话)) {
-    窗口.close();
-    return;
-  }
   apply_theme(窗口);
   窗口.set_image_list("工具条_管理", host::外部接口_界面色_取工具条图片组());
   ui::Rect bar = 窗口.rect("工具条_管理");
@@ -108,6 +105,15 @@ void 子程序_配置项管理创建(ui::Form& 窗口, 配置会话& 会话) {
   const int32_t tree = 窗口.handle(kTree);
   窗口.set_image_list(kTree, host::外部接口_界面色_取树型框小图片图片组());
   category::外部接口_读类别到树(会话.全局_Mysql句柄, tree, kConfigClassification, -1, "", 0);
+  // A tree with categories says the classification has rows; only an empty one asks, and gets
+  // its first category when the classification has none.
+  if (category::item_at(tree, 0) == nullptr) {
+    if (!子程序_补建配置类别(会话)) {
+      窗口.close();
+      return;
+    }
+    category::外部接口_读类别到树(会话.全局_Mysql句柄, tree, kConfigClassification, -1, "", 0);
+  }
   category::expand_item(tree, category::item_at(tree, 0));
   // Selecting the item raises the selection change, which loads the list.
   if (HTREEITEM first = category::item_at(tree, 0)) category::select_item(tree, first);
@@ -372,7 +378,8 @@ void 子程序_删除配置项(ui::Form& 窗口, 配置会话& 会话) {
 bool 子程序_补建配置类别(配置会话& 会话) {
   const int32_t c = 会话.全局_Mysql句柄;
   {
-    db::QueryResult r = db::query(c, "select * from personmanage_sort where `分类项`='pz_pzx'");
+    db::QueryResult r =
+        db::query(c, "select `id` from personmanage_sort where `分类项`='pz_pzx' limit 1");
     if (r.outcome == db::Outcome::failed) {
       host::外部接口_信息框(c, "001_043_00009", host::外部接口_取mysql错误(c));
       return false;

@@ -470,8 +470,7 @@ void 子程序_删除类别(int32_t id, int32_t 树, 类别会话& 会话) {
   const int32_t connection = 会话.参数.参数_句柄;
   db::Sql sql(connection);
   sql.lit("select * from personmanage_sort where `id`='").num(id).lit("'");
-  db::log_statement(connection, 会话.参数.参数_员工编号, kTable, sql.str());
-  db::QueryResult row = db::query(connection, sql.str());
+  db::QueryResult row = db::logged_query(connection, 会话.参数.参数_员工编号, kTable, sql.str());
   if (row.outcome == db::Outcome::failed) return;
   const std::string number = row.rows.text("类别编号");
   if (number.empty()) {

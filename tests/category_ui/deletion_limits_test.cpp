@@ -106,13 +106,15 @@ TEST_F(DeletionLimits, AFailureInTheLastStepUndoesEveryStepBeforeIt) {
   const auto lines = journal_lines();
   const auto from = std::find(lines.begin(), lines.end(), "trace 001_043_2006_003");
   ASSERT_NE(from, lines.end());
+  // The record's id is the server's (a cluster node's auto-increment does not start at 1).
+  const std::string id = db_.scalar("select `id` from rz");
   EXPECT_EQ(
       Lines(from, lines.end()),
       Lines({"trace 001_043_2006_003", "begin rz,rz_fj,rz_pl", "trace 001_043_2001_021",
-             "log 00007 rz|select `编号`,`id` from `rz` where `id`='1'", "trace 001_043_2001_019",
-             "begin personmanage_sort", "rollback personmanage_sort", "log 00006 personmanage_sort",
-             "rollback rz,rz_fj,rz_pl", "log 00006 rz", "log 00006 rz_fj,rz_pl",
-             "message 001_043_00042"}) +
+             "log 00007 rz|select `编号`,`id` from `rz` where `id`='" + id + "'",
+             "trace 001_043_2001_019", "begin personmanage_sort", "rollback personmanage_sort",
+             "log 00006 personmanage_sort", "rollback rz,rz_fj,rz_pl", "log 00006 rz",
+             "log 00006 rz_fj,rz_pl", "message 001_043_00042"}) +
           refill() + closing());
 }
 

@@ -8,10 +8,7 @@
 namespace dytest {
 
 SmallPacketConnection::SmallPacketConnection(const TestDatabase& db, long bytes) {
-  const std::string usual = db.scalar("select @@global.max_allowed_packet");
-  db.exec("set global max_allowed_packet=" + std::to_string(bytes));
-  mysql_ = connect("gbk", db.name());
-  db.exec("set global max_allowed_packet=" + usual);
+  mysql_ = connect_with_packet_limit("gbk", db.name(), bytes);
   handle_ = winshim_register_connection(mysql_);
   EXPECT_EQ(limit(), bytes);
 }

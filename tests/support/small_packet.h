@@ -1,7 +1,6 @@
 // A second connection to a test database whose session takes statements of at most `bytes`
-// (max_allowed_packet), registered with winshim as a host registers its connections. The
-// server's global value is lowered only while the connection is opened and is then restored,
-// so that connections other tests open keep the usual limit.
+// (max_allowed_packet), registered with winshim as a host registers its connections
+// (connect_with_packet_limit: no other test's connection gets the small limit).
 #pragma once
 
 #include <mysql.h>

@@ -41,6 +41,7 @@ enum Style : uint32_t {
   kSingleSelect = 1u << 6,  // list: one selected row at most
   kHandCursor = 1u << 7,    // button: the hand cursor (pager buttons)
   kSongFont = 1u << 8,      // the "宋体" font (pager buttons)
+  kConfirm = 1u << 9,       // button: the window's confirming button, which Enter presses
 };
 
 struct Control {

@@ -66,7 +66,11 @@ std::vector<int> creation_order(const Window&, const Boxes& boxes) {
 std::vector<int> tab_order(const Window& window, const Boxes& boxes) {
   std::vector<int> order;
   for (int i : creation_order(window, boxes)) {
-    if (tab_stop(at(window, i))) order.push_back(i);
+    if (tab_stop(at(window, i)) && at(window, i).kind != Kind::toolbar) order.push_back(i);
+  }
+  // A toolbar's buttons act on the window's fields: it comes after them.
+  for (int i : creation_order(window, boxes)) {
+    if (at(window, i).kind == Kind::toolbar) order.push_back(i);
   }
   return order;
 }

@@ -47,8 +47,9 @@ struct Action {
 };
 
 // The tab order of a declaration: the controls a person may type into or press (edits that are
-// not read-only, buttons, combo boxes, trees, lists, toolbars), in declaration order, a shape
-// box's controls where the box stands. Creation order follows it on both backends.
+// not read-only, buttons, combo boxes, trees, lists), in declaration order, a shape box's
+// controls where the box stands, then the toolbars, whose buttons act on those fields. The first
+// usable one takes the focus when a window opens and its logic gives it to none.
 std::vector<int> tab_order(const Window& window, const Boxes& boxes);
 
 // The order in which a backend creates the controls: every control once, a shape box's

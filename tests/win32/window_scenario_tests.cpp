@@ -11,6 +11,7 @@
 
 #include "category_windows.h"
 #include "config_windows.h"
+#include "keyboard_windows.h"
 #include "groups.h"
 #include "journal_line.h"
 #include "module.h"
@@ -170,5 +171,6 @@ void category_window_group(Context& c) { run_table(c, scenarios::category_window
 
 void picker_window_group(Context& c) { run_table(c, scenarios::picker_window_scenarios()); }
 void config_window_group(Context& c) { run_table(c, scenarios::config_window_scenarios()); }
+void keyboard_window_group(Context& c) { run_table(c, scenarios::keyboard_window_scenarios()); }
 
 }  // namespace wt

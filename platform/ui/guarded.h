@@ -20,4 +20,12 @@ Handler guarded(Fn fn) {
   };
 }
 
+// A routine of a window as a guarded handler, bound to the call's session: the handler holds the
+// session by reference (it lives on the export's stack while the window is open) and hands it,
+// with the window, to the routine.
+template <class Session>
+Handler bound(void (*routine)(Form&, Session&), Session& session) {
+  return guarded([routine, &session](Form& form, const EventArgs&) { routine(form, session); });
+}
+
 }  // namespace ui

@@ -32,6 +32,22 @@ void run_reported(std::string_view window, std::string_view control, Event event
   }
 }
 
+// Code that must let nothing out and has no event to name (an export, a control's procedure):
+// an exception it lets out is reported as "<where>: <what>" and goes no further. True when fn
+// finished.
+template <class Fn>
+bool run_reported(std::string_view where, Fn&& fn) noexcept {
+  try {
+    fn();
+    return true;
+  } catch (const std::exception& e) {
+    report(where, e.what());
+  } catch (...) {
+    report(where, "unknown exception");
+  }
+  return false;
+}
+
 // ui::run_modal of a backend: its modal session built and run. Called from exports and from
 // handlers, so nothing may escape; a window that cannot be built is reported and not shown.
 template <class Session>

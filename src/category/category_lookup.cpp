@@ -11,7 +11,7 @@ namespace {
 // Refuses a call with the host's message for code. The message goes to the module's current
 // connection, not to the one passed, which may be the very argument that is missing.
 int32_t refused(const char* code, int32_t result) {
-  host::外部接口_信息框(module_state::状态().全局_Mysql句柄, code, "");
+  host::外部接口_信息框(module_state::当前连接(), code, "");
   return result;
 }
 

@@ -200,12 +200,12 @@ void 删除记录(db::WriteTransaction& transaction, 类别会话& 会话) {
 
 ui::Handlers 窗口_删除确认_处理(类别会话& 会话) {
   ui::Handlers h;
-  h.on(ui::Event::created, 处理程序(窗口_删除确认_创建完毕, 会话));
-  h.on("超级按钮_确定", ui::Event::clicked, 处理程序(删除确认_超级按钮_确定_被单击, 会话));
+  h.on(ui::Event::created, ui::bound(窗口_删除确认_创建完毕, 会话));
+  h.on("超级按钮_确定", ui::Event::clicked, ui::bound(删除确认_超级按钮_确定_被单击, 会话));
   h.on("超级按钮_取消", ui::Event::clicked, ui::guarded([](ui::Form& w, const ui::EventArgs&) {
          w.close();  // nothing is deleted; the lists stay until 窗口_类别设置 closes
        }));
-  h.on("超级按钮_首页", ui::Event::clicked, 处理程序(删除确认_超级按钮_首页_被单击, 会话));
+  h.on("超级按钮_首页", ui::Event::clicked, ui::bound(删除确认_超级按钮_首页_被单击, 会话));
   pager::接上分页按钮(h, [&会话]() -> pager::窗口分页& { return 会话.删除类别.分页; });
   return h;
 }

@@ -45,16 +45,16 @@ void 子程序_填充类别树(ui::Form& 窗口, int32_t 项目索引, 类别会
 
 ui::Handlers 窗口_类别设置_处理(类别会话& 会话) {
   ui::Handlers h;
-  h.on(ui::Event::created, 处理程序(窗口_类别设置_创建完毕, 会话));
-  h.on(ui::Event::close_request, 处理程序(窗口_类别设置_可否被关闭, 会话));
-  h.on(ui::Event::destroyed, 处理程序(窗口_类别设置_将被销毁, 会话));
+  h.on(ui::Event::created, ui::bound(窗口_类别设置_创建完毕, 会话));
+  h.on(ui::Event::close_request, ui::bound(窗口_类别设置_可否被关闭, 会话));
+  h.on(ui::Event::destroyed, ui::bound(窗口_类别设置_将被销毁, 会话));
   h.on(kCategoryTree, ui::Event::item_expanding,
        ui::guarded(
            [&会话](ui::Form& w, const ui::EventArgs& e) { 子程序_填充类别树(w, e.index, 会话); }));
-  h.on(kCategoryTree, ui::Event::double_clicked, 处理程序(树型框_类别_被双击, 会话));
-  h.on("超级按钮_新建", ui::Event::clicked, 处理程序(超级按钮_新建_被单击, 会话));
-  h.on("超级按钮_修改", ui::Event::clicked, 处理程序(超级按钮_修改_被单击, 会话));
-  h.on("超级按钮_删除", ui::Event::clicked, 处理程序(超级按钮_删除_被单击, 会话));
+  h.on(kCategoryTree, ui::Event::double_clicked, ui::bound(树型框_类别_被双击, 会话));
+  h.on("超级按钮_新建", ui::Event::clicked, ui::bound(超级按钮_新建_被单击, 会话));
+  h.on("超级按钮_修改", ui::Event::clicked, ui::bound(超级按钮_修改_被单击, 会话));
+  h.on("超级按钮_删除", ui::Event::clicked, ui::bound(超级按钮_删除_被单击, 会话));
   return h;
 }
 
@@ -67,9 +67,7 @@ void 窗口_类别设置_创建完毕(ui::Form& 窗口, 类别会话& 会话) {
   报告("001_043_2003_001", 会话);
   // The handle 外部接口_返回句柄 gives while this window is open; the caller's comes back at its
   // end (a nested window closing leaves the outer one's button reachable).
-  auto& module = module_state::状态();
-  会话.上层删除按钮句柄 = module.全局_删除按钮句柄;
-  module.全局_删除按钮句柄 = 窗口.handle("超级按钮_删除");
+  会话.删除按钮.emplace(窗口.handle("超级按钮_删除"));
   窗口.set_image_list(kCategoryTree, host::外部接口_界面色_取树型框小图片图片组());
   子程序_填充类别树(窗口, -1, 会话);
   窗口.set_caption(会话.参数.参数_窗口标题);
@@ -86,7 +84,7 @@ void 窗口_类别设置_可否被关闭(ui::Form&, 类别会话& 会话) {
 
 void 窗口_类别设置_将被销毁(ui::Form&, 类别会话& 会话) {
   会话.全局_权限文本.clear();
-  module_state::状态().全局_删除按钮句柄 = 会话.上层删除按钮句柄;
+  会话.删除按钮.reset();
 }
 
 namespace {
@@ -134,8 +132,8 @@ void 树型框_类别_被双击(ui::Form& 窗口, 类别会话& 会话) {
       .lit("'and `分类项`='")
       .q(会话.参数.参数_分类项)
       .lit("' order by `id`");
-  db::log_statement(connection, 会话.参数.参数_员工编号, "personmanage_sort", sql.str());
-  db::QueryResult found = db::query(connection, sql.str());
+  db::QueryResult found =
+      db::logged_query(connection, 会话.参数.参数_员工编号, "personmanage_sort", sql.str());
   if (found.outcome == db::Outcome::failed) {
     platform::message_box(db::client_error(connection).c_str(), "", MB_OK);
     return;
@@ -182,9 +180,7 @@ std::string 外部接口_类别设置(const 类别设置参数& 参数_) {
     host::外部接口_信息框(参数_.参数_句柄, "001_002_00002", "");
     return {};
   }
-  module_state::模块状态& module = module_state::状态();
-  module.全局_员工编号 = 参数_.参数_员工编号;
-  module.全局_Mysql句柄 = 参数_.参数_句柄;
+  module_state::接管(参数_.参数_句柄, 参数_.参数_员工编号);
 
   // This call's own session: a window that opened this one keeps its own.
   类别会话 session;

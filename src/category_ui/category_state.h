@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "pager/pager_objects.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/toolkit.h"
+#include "state/module_state.h"
 
 namespace category_ui {
 
@@ -25,8 +27,8 @@ struct 类别会话 {
   int32_t 全局_编辑方式 = 0;  // 1 add, 2 modify
   int32_t 全局_父类别id = 0;
   int32_t 全局_类别id = 0;
-  // 外部接口_返回句柄's handle before this window opened.
-  int32_t 上层删除按钮句柄 = 0;
+  // This window's delete button, for 外部接口_返回句柄 while the window is open.
+  std::optional<module_state::删除按钮登记> 删除按钮;
 
   // The row 窗口_类别编辑 loaded at its creation (add mode: the parent row).
   struct 类别记录 {
@@ -47,13 +49,6 @@ struct 类别会话 {
     pager::窗口分页 分页;  // 窗口_删除确认's record list, while it is open
   } 删除类别;
 };
-
-// A window routine as a guarded handler of the windows' tables; the handler captures the call's
-// session and hands it to the routine.
-inline ui::Handler 处理程序(void (*routine)(ui::Form&, 类别会话&), 类别会话& 会话) {
-  return ui::guarded(
-      [routine, &会话](ui::Form& 窗口, const ui::EventArgs&) { routine(窗口, 会话); });
-}
 
 // The trace report each routine of the windows starts with, for the session's employee.
 inline void 报告(const char* location, const 类别会话& 会话) {

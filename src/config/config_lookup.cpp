@@ -35,7 +35,7 @@ std::string 外部接口_取配置(int32_t 参数_句柄, const std::string& 参
   }
   if (参数_配置项.empty()) {
     // The host addresses this message through the module's connection, not the caller's.
-    host::外部接口_信息框(module_state::状态().全局_Mysql句柄, "001_043_00008", "");
+    host::外部接口_信息框(module_state::当前连接(), "001_043_00008", "");
     return {};
   }
 

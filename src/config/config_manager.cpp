@@ -292,11 +292,9 @@ void lay_out(ui::Form& window) {
 
 ui::Handlers 子程序_配置项管理处理(配置会话& 会话) {
   ui::Handlers h;
-  h.on(ui::Event::created,
-       ui::guarded([&会话](ui::Form& w, const ui::EventArgs&) { 子程序_配置项管理创建(w, 会话); }));
+  h.on(ui::Event::created, ui::bound(子程序_配置项管理创建, 会话));
   h.on(ui::Event::resized, ui::guarded([](ui::Form& w, const ui::EventArgs&) { lay_out(w); }));
-  h.on(kTree, ui::Event::selection_changed,
-       ui::guarded([&会话](ui::Form& w, const ui::EventArgs&) { 子程序_读配置项列表(w, 会话); }));
+  h.on(kTree, ui::Event::selection_changed, ui::bound(子程序_读配置项列表, 会话));
   h.on(kTree, ui::Event::item_expanding, ui::guarded([&会话](ui::Form& w, const ui::EventArgs& e) {
          category::外部接口_读类别到树(会话.全局_Mysql句柄, w.handle(kTree), kConfigClassification,
                                        e.index, "", 0);
@@ -312,14 +310,12 @@ ui::Handlers 子程序_配置项管理处理(配置会话& 会话) {
          }
        }));
   // 首页 reloads the selected category's items; the other moves belong to the pager.
-  h.on("超级按钮_首页", ui::Event::clicked,
-       ui::guarded([&会话](ui::Form& w, const ui::EventArgs&) { 子程序_读配置项列表(w, 会话); }));
+  h.on("超级按钮_首页", ui::Event::clicked, ui::bound(子程序_读配置项列表, 会话));
   pager::接上分页按钮(h, [&会话]() -> pager::窗口分页& { return 会话.分页; });
   return h;
 }
 
 int32_t 外部接口_配置项管理(int32_t 参数_句柄, const std::string& 参数_员工编号) {
-  module_state::模块状态& module = module_state::状态();
   if (参数_句柄 == 0) {
     host::外部接口_信息框(0, "001_002_00001", "");
     return 0;
@@ -333,11 +329,10 @@ int32_t 外部接口_配置项管理(int32_t 参数_句柄, const std::string& �
   会话.全局_配置方案编号 = host::外部接口_取默认方案编号(参数_句柄, "012_008", 参数_员工编号);
   if (会话.全局_配置方案编号.empty()) {
     // Told on the module's connection of the moment: this call's is not taken over yet.
-    host::外部接口_信息框(module.全局_Mysql句柄, "001_006_00057", "");
+    host::外部接口_信息框(module_state::当前连接(), "001_006_00057", "");
     return 0;
   }
-  module.全局_Mysql句柄 = 参数_句柄;
-  module.全局_员工编号 = 参数_员工编号;
+  module_state::接管(参数_句柄, 参数_员工编号);
   会话.全局_Mysql句柄 = 参数_句柄;
   会话.全局_员工编号 = 参数_员工编号;
   ui::run_modal(窗口_配置项管理(), 子程序_配置项管理处理(会话));

@@ -48,12 +48,9 @@ void create(ui::Form& window, 配置会话& 会话) {
 
 void 子程序_显示配置项编辑(配置会话& 会话) {
   ui::Handlers h;
-  h.on(ui::Event::created,
-       ui::guarded([&会话](ui::Form& w, const ui::EventArgs&) { create(w, 会话); }));
-  h.on("超级按钮_选择类别", ui::Event::clicked,
-       ui::guarded([&会话](ui::Form& w, const ui::EventArgs&) { 子程序_选择类别(w, 会话); }));
-  h.on("超级按钮_确定", ui::Event::clicked,
-       ui::guarded([&会话](ui::Form& w, const ui::EventArgs&) { 子程序_保存配置项(w, 会话); }));
+  h.on(ui::Event::created, ui::bound(create, 会话));
+  h.on("超级按钮_选择类别", ui::Event::clicked, ui::bound(子程序_选择类别, 会话));
+  h.on("超级按钮_确定", ui::Event::clicked, ui::bound(子程序_保存配置项, 会话));
   h.on("超级按钮_取消", ui::Event::clicked,
        ui::guarded([](ui::Form& w, const ui::EventArgs&) { w.close(); }));
   ui::run_modal(窗口_配置项编辑(), h);

@@ -12,6 +12,12 @@ void log_statement(int32_t connection, const std::string& employee, const std::s
   host::外部接口_日志报告(connection, employee, kModuleNumber, "00007", table + "|" + statement);
 }
 
+QueryResult logged_query(int32_t connection, const std::string& employee, const std::string& table,
+                         const std::string& statement) {
+  log_statement(connection, employee, table, statement);
+  return query(connection, statement);
+}
+
 HostTransaction::HostTransaction(int32_t connection, std::string name)
     : connection_(connection), name_(std::move(name)) {
   host::外部接口_开始事务(connection_, name_);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "db/query.h"
+
 namespace db {
 
 inline constexpr const char* kModuleNumber = "043";
@@ -11,6 +13,10 @@ inline constexpr const char* kModuleNumber = "043";
 // Announces a statement before it runs: log code "00007", text table + "|" + statement.
 void log_statement(int32_t connection, const std::string& employee, const std::string& table,
                    const std::string& statement);
+
+// A logged read: the statement announced as log_statement does, then run by db::query.
+QueryResult logged_query(int32_t connection, const std::string& employee, const std::string& table,
+                         const std::string& statement);
 
 // A host transaction named by the tables it writes. Begins on construction; rolls back on
 // destruction unless committed or rolled back explicitly. The module never sends transaction

@@ -2,6 +2,7 @@
 // its text arguments, runs its body and leaves; no exception crosses this boundary. Symbols carry
 // the GBK bytes of their names (generated from export_names.txt).
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "category/category_lookup.h"
@@ -19,35 +20,43 @@
 #include "pickers/department_picker.h"
 #include "pickers/personnel_picker.h"
 #include "platform/calling_convention.h"
+#include "platform/ui/report.h"
 #include "state/module_state.h"
 
 namespace {
 
 using module_state::文本参数;
 
+// The exports' GBK names by number, for the report of a failure one let out.
+constexpr const char* kExportNames[] = {"", DY_EXPORT_NAMES};
+static_assert(std::size(kExportNames) == module_state::kExportCount + 1);
+
+// A failure the body did not report itself is reported with the export's name (as a window's
+// handler failure is) and the export returns its failure value.
 template <class R, class Body>
-R guarded(R failure, Body&& body) noexcept {
-  try {
+R guarded(int number, R failure, Body&& body) noexcept {
+  R result = failure;
+  ui::run_reported(kExportNames[number], [&] {
     module_state::状态();
-    return body();
-  } catch (...) {
-    return failure;
-  }
+    result = body();
+  });
+  return result;
 }
 
+// A text export returns its text; after a failure, an empty text in its slot, or (when even
+// that cannot be had) an empty text of its own.
 template <class Body>
 const char* text_export(int number, Body&& body) noexcept {
-  try {
-    module_state::状态();
-    return module_state::返回文本(number, body());
-  } catch (...) {
-    try {
-      return module_state::返回文本(number, std::string());
-    } catch (...) {
-      static char empty[1] = {0};
-      return empty;
-    }
-  }
+  const char* text = nullptr;
+  const auto store = [&](auto&& make) {
+    return ui::run_reported(kExportNames[number], [&] {
+      module_state::状态();
+      text = module_state::返回文本(number, make());
+    });
+  };
+  if (store(body) || store([] { return std::string(); })) return text;
+  static char empty[1] = {0};
+  return empty;
 }
 
 int32_t as_boolean(bool value) { return value ? 1 : 0; }
@@ -118,7 +127,7 @@ DY_EXPORT(19) const char* DY_STDCALL 系统接口_取接口信息() DY_SYMBOL(19
 
 void DY_STDCALL 外部接口_读类别到树(int32_t 连接, int32_t 树, const char* 分类项, int32_t 项目索引,
                                     const char* 根文本, int32_t 根图片) {
-  guarded(0, [&] {
+  guarded(1, 0, [&] {
     category::外部接口_读类别到树(连接, 树, 文本参数(分类项), 项目索引, 文本参数(根文本), 根图片);
     return 0;
   });
@@ -127,7 +136,7 @@ void DY_STDCALL 外部接口_读类别到树(int32_t 连接, int32_t 树, const 
 void DY_STDCALL 外部接口_读时间类别到树(int32_t 连接, int32_t 树, const char* 表名,
                                         const char* 列名, int32_t 按日, int32_t year_image,
                                         int32_t month_image, int32_t day_image) {
-  guarded(0, [&] {
+  guarded(2, 0, [&] {
     category::外部接口_读时间类别到树(连接, 树, 文本参数(表名), 文本参数(列名), 按日, year_image,
                                       month_image, day_image);
     return 0;
@@ -139,10 +148,9 @@ const char* DY_STDCALL 外部接口_返回发票类别() {
 }
 
 int32_t DY_STDCALL 外部接口_返回句柄() {
-  return guarded(0, [] {
-    auto& state = module_state::状态();
-    host::trace("001_043_2001_003", state.全局_员工编号);
-    return state.全局_删除按钮句柄;
+  return guarded(4, 0, [] {
+    host::trace("001_043_2001_003", module_state::当前员工编号());
+    return module_state::删除按钮句柄();
   });
 }
 
@@ -177,7 +185,7 @@ const char* DY_STDCALL 外部接口_类别设置(
 }
 
 int32_t DY_STDCALL 外部接口_配置项管理(int32_t 参数_句柄, const char* 参数_员工编号) {
-  return guarded(0,
+  return guarded(6, 0,
                  [&] { return config::外部接口_配置项管理(参数_句柄, 文本参数(参数_员工编号)); });
 }
 
@@ -204,7 +212,7 @@ int32_t DY_STDCALL 外部接口_删除数据(int32_t 参数_Mysql句柄, const c
                                      const char* 参数_主表表名, const char* 参数_主表关联字段,
                                      const char* 参数_副表表名, const char* 参数_副表关联字段,
                                      const char* 参数_主表单句号) {
-  return guarded(0, [&] {
+  return guarded(10, 0, [&] {
     return as_boolean(orders::外部接口_删除数据(
         参数_Mysql句柄, 文本参数(参数_模块号), 文本参数(参数_主表表名), 文本参数(参数_主表关联字段),
         文本参数(参数_副表表名), 文本参数(参数_副表关联字段), 文本参数(参数_主表单句号)));
@@ -225,14 +233,14 @@ const char* DY_STDCALL 外部接口_生成编号(int32_t 参数_Mysql句柄, con
 }
 
 int32_t DY_STDCALL 外部接口_是否有分类项(int32_t 参数_句柄, const char* 参数_分类项) {
-  return guarded(3,
+  return guarded(13, 3,
                  [&] { return category::外部接口_是否有分类项(参数_句柄, 文本参数(参数_分类项)); });
 }
 
 int32_t DY_STDCALL 外部接口_添加父分类(int32_t 参数_句柄, const char* 参数_类别编号,
                                        const char* 参数_类别名称, const char* 参数_类别备注,
                                        const char* 参数_分类项, int32_t 参数_图标索引) {
-  return guarded(2, [&] {
+  return guarded(14, 2, [&] {
     return category::外部接口_添加父分类(参数_句柄, 文本参数(参数_类别编号),
                                          文本参数(参数_类别名称), 文本参数(参数_类别备注),
                                          文本参数(参数_分类项), 参数_图标索引);
@@ -261,7 +269,7 @@ const char* DY_STDCALL 外部接口_添加人员(int32_t 参数_句柄, const ch
 
 int32_t DY_STDCALL 外部接口_添加主表(int32_t 参数_句柄, const char* 参数_类别,
                                      const char* 参数_订单号, const char* 参数_模块号) {
-  return guarded(0, [&] {
+  return guarded(16, 0, [&] {
     return as_boolean(orders::外部接口_添加主表(参数_句柄, 文本参数(参数_类别),
                                                 文本参数(参数_订单号), 文本参数(参数_模块号)));
   });

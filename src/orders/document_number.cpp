@@ -69,12 +69,6 @@ void 子程序_加模式(db::Sql& 语句, const 日模式& 模式) {
   if (模式.转义) 语句.lit(" escape '!'");
 }
 
-db::QueryResult 子程序_记录并查询(int32_t 参数_Mysql句柄, const std::string& 参数_表名,
-                                  const std::string& 语句) {
-  db::log_statement(参数_Mysql句柄, module_state::状态().全局_员工编号, 参数_表名, 语句);
-  return db::query(参数_Mysql句柄, 语句);
-}
-
 }  // namespace
 
 std::string 外部接口_生成编号(int32_t 参数_Mysql句柄, const std::string& 参数_表名,
@@ -91,7 +85,8 @@ std::string 外部接口_生成编号(int32_t 参数_Mysql句柄, const std::str
   const 日模式 模式 = 子程序_日模式(前缀, 当日.quoting().charset);
   当日.lit("select * from ").qn(参数_表名).lit(" where ").qn(参数_字段名);
   子程序_加模式(当日, 模式);
-  db::QueryResult 当日编号 = 子程序_记录并查询(参数_Mysql句柄, 参数_表名, 当日.str());
+  db::QueryResult 当日编号 =
+      db::logged_query(参数_Mysql句柄, module_state::当前员工编号(), 参数_表名, 当日.str());
   if (当日编号.outcome == db::Outcome::failed) return {};
   if (!当日编号.has_rows()) return 前缀 + "001";
   // Only the count was needed: free the day's rows before the next query.
@@ -106,7 +101,8 @@ std::string 外部接口_生成编号(int32_t 参数_Mysql句柄, const std::str
       .lit(" where ")
       .qn(参数_字段名);
   子程序_加模式(最大, 模式);
-  db::QueryResult 最大编号 = 子程序_记录并查询(参数_Mysql句柄, 参数_表名, 最大.str());
+  db::QueryResult 最大编号 =
+      db::logged_query(参数_Mysql句柄, module_state::当前员工编号(), 参数_表名, 最大.str());
   if (最大编号.outcome == db::Outcome::failed) return {};
   return 前缀 + 子程序_下一序号(最大编号.rows.text("最大值"));
 }

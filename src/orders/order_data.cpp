@@ -70,7 +70,7 @@ bool 外部接口_添加主表(int32_t 参数_句柄, const std::string& 参数_
                      : 参数_模块号.empty() ? "001_043_00006"
                                            : nullptr;
   if (缺少 != nullptr) {
-    host::外部接口_信息框(module_state::状态().全局_Mysql句柄, 缺少, "");
+    host::外部接口_信息框(module_state::当前连接(), 缺少, "");
     return false;
   }
 

@@ -1,7 +1,7 @@
 // The pager of a report list: binds a pager bar (four buttons, a page chooser, two labels) to one
 // list, remembers the statement and the current page, and has the chooser library fill the list
 // page by page. Every method reports its trace location with who "ec_Korlan" and version
-// "2.0.00.06.1127". A window makes its own object when it is created (新建分页对象 in
+// "2.0.00.06.1127". A window makes its own object when it is created (窗口分页::新建 in
 // pager/pager_objects.h); its handlers call the methods of that object only.
 #pragma once
 

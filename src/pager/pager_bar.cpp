@@ -1,6 +1,7 @@
 #include "pager/pager_bar.h"
 
 #include "pager/pager_objects.h"
+#include "platform/ui/guarded.h"
 
 namespace pager {
 namespace {
@@ -24,14 +25,11 @@ void 分页栏_设背景色(ui::Form& 窗口, uint32_t 颜色) {
 }
 
 void 接上分页按钮(ui::Handlers& 处理, std::function<窗口分页&()> 取分页) {
+  // A failure inside a move is reported and leaves the bar as it was.
   const auto move = [取分页](void (类_分页::*method)()) {
-    return [取分页, method](ui::Form&, const ui::EventArgs&) noexcept {
-      try {
-        if (类_分页* p = 取分页().get()) (p->*method)();
-      } catch (...) {
-        // A failure inside a move leaves the bar as it was; nothing escapes into the toolkit.
-      }
-    };
+    return ui::guarded([取分页, method](ui::Form&, const ui::EventArgs&) {
+      if (类_分页* p = 取分页().get()) (p->*method)();
+    });
   };
   处理.on("超级按钮_上页", ui::Event::clicked, move(&类_分页::方法_上页));
   处理.on("超级按钮_下页", ui::Event::clicked, move(&类_分页::方法_下页));

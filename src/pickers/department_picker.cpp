@@ -105,8 +105,7 @@ void 取消(ui::Form& form, 选择会话& 会话) {
 ui::Handlers 窗口_选择部门_处理(选择会话& 会话) {
   using ui::Event;
   ui::Handlers handlers;
-  handlers.on(Event::created,
-              ui::guarded([&会话](ui::Form& f, const ui::EventArgs&) { 窗口创建(f, 会话); }));
+  handlers.on(Event::created, ui::bound(窗口创建, 会话));
   handlers.on(
       kTree, Event::item_expanding,
       ui::guarded([&会话](ui::Form& f, const ui::EventArgs& a) { 展开(f, a.index, 会话); }));
@@ -114,29 +113,25 @@ ui::Handlers 窗口_选择部门_处理(选择会话& 会话) {
                 host::trace("001_043_2005_006", 会话.全局_员工编号);
                 确定(f, 会话);
               }));
-  handlers.on("超级按钮_确定", Event::clicked,
-              ui::guarded([&会话](ui::Form& f, const ui::EventArgs&) { 确定(f, 会话); }));
-  handlers.on("超级按钮_取消", Event::clicked,
-              ui::guarded([&会话](ui::Form& f, const ui::EventArgs&) { 取消(f, 会话); }));
+  handlers.on("超级按钮_确定", Event::clicked, ui::bound(确定, 会话));
+  handlers.on("超级按钮_取消", Event::clicked, ui::bound(取消, 会话));
   return handlers;
 }
 
 std::string 外部接口_选择部门(int32_t 参数_句柄, const std::string& 参数_分类项,
                               const std::string& 参数_窗口标题) {
-  auto& module = module_state::状态();
   // The connection is taken over only after the checks: their messages go to the previous one.
   if (参数_句柄 == 0) {
-    host::外部接口_信息框(module.全局_Mysql句柄, "001_043_00001", "");
+    host::外部接口_信息框(module_state::当前连接(), "001_043_00001", "");
     return {};
   }
   if (参数_分类项.empty()) {
-    host::外部接口_信息框(module.全局_Mysql句柄, "001_043_00043", "");
+    host::外部接口_信息框(module_state::当前连接(), "001_043_00043", "");
     return {};
   }
-  module.全局_Mysql句柄 = 参数_句柄;
   // This call's own session; the picker reports for the module's current employee.
   选择会话 s;
-  s.全局_员工编号 = module.全局_员工编号;
+  s.全局_员工编号 = module_state::接管(参数_句柄);
   // "classification,anything" shows the classification and refuses its top-level categories.
   const 编号列表 parts = texts::拆分(参数_分类项, ',', texts::空项::保留);
   s.全局_允许顶级 = parts.size() != 2;

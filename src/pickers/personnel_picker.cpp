@@ -342,11 +342,6 @@ void 窗口销毁(选择会话& 会话) {
   s.全局_抄送备份.clear();
 }
 
-// A button's routine on the window and the call's session.
-ui::Handler plain(void (*action)(ui::Form&, 选择会话&), 选择会话& 会话) {
-  return ui::guarded([action, &会话](ui::Form& f, const ui::EventArgs&) { action(f, 会话); });
-}
-
 }  // namespace
 
 ui::Handlers 窗口_添加人员_处理(选择会话& 会话) {
@@ -373,11 +368,11 @@ ui::Handlers 窗口_添加人员_处理(选择会话& 会话) {
               ui::guarded([&会话](ui::Form& f, const ui::EventArgs&) {
                 if (会话.全局_单一选择) 确定(f, 会话);
               }));
-  handlers.on("超级按钮_全选", Event::clicked, plain(全选, 会话));
-  handlers.on("超级按钮_返选", Event::clicked, plain(反选, 会话));
-  handlers.on("超级按钮_全不选", Event::clicked, plain(全不选, 会话));
-  handlers.on("超级按钮_清空", Event::clicked, plain(清空, 会话));
-  handlers.on("超级按钮_确定", Event::clicked, plain(确定, 会话));
+  handlers.on("超级按钮_全选", Event::clicked, ui::bound(全选, 会话));
+  handlers.on("超级按钮_返选", Event::clicked, ui::bound(反选, 会话));
+  handlers.on("超级按钮_全不选", Event::clicked, ui::bound(全不选, 会话));
+  handlers.on("超级按钮_清空", Event::clicked, ui::bound(清空, 会话));
+  handlers.on("超级按钮_确定", Event::clicked, ui::bound(确定, 会话));
   return handlers;
 }
 
@@ -386,9 +381,7 @@ std::string 外部接口_添加人员(const 添加人员参数& 参数) {
     host::外部接口_信息框(0, "001_002_00001", "");
     return {};
   }
-  auto& module = module_state::状态();
-  module.全局_Mysql句柄 = 参数.参数_句柄;
-  module.全局_员工编号 = 参数.参数_员工编号;
+  module_state::接管(参数.参数_句柄, 参数.参数_员工编号);
   // This call's own session: a window that opened this picker keeps its own.
   选择会话 s;
   s.全局_Mysql句柄 = 参数.参数_句柄;

@@ -131,6 +131,17 @@ void failures_are_reported_and_the_window_goes_on(const Run& run, const ReportCh
     EXPECT_EQ(journal.lines(), (Lines{"created", "shown", "resized", "ok clicked", "next handler",
                                       "ok clicked", "next handler", "close_request", "destroyed"}));
   }
+  {
+    SCOPED_TRACE("code with no event to name (an export, a control's procedure)");
+    bool finished = true;
+    const std::string seen = reports.capture([&] {
+      finished =
+          ui::run_reported("外部接口_取配置", [] { throw std::runtime_error("连接已断开"); });
+      EXPECT_TRUE(ui::run_reported("外部接口_取配置", [] {}));
+    });
+    EXPECT_FALSE(finished);
+    EXPECT_EQ(seen, reports.encoded("[ui] 外部接口_取配置: 连接已断开\n"));
+  }
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "platform/ui/win32/subclass.h"
 
+#include "platform/ui/report.h"
 #include "platform/ui/win32/button.h"
 #include "platform/ui/win32/toolbar.h"
 #include "platform/ui/win32/tree_view.h"
@@ -30,12 +31,11 @@ LRESULT CALLBACK control_procedure(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lp
     SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
     return CallWindowProcA(native, hwnd, msg, wparam, lparam);
   }
-  try {
-    return by_kind(*c, msg, wparam, lparam);
-  } catch (...) {
-    // Nothing the toolkit does here throws; should anything, the control still gets its message.
-    return CallWindowProcA(native, hwnd, msg, wparam, lparam);
-  }
+  // Nothing the toolkit does here throws; should anything, it is reported and the control still
+  // gets its message.
+  LRESULT result = 0;
+  if (run_reported(c->name, [&] { result = by_kind(*c, msg, wparam, lparam); })) return result;
+  return CallWindowProcA(native, hwnd, msg, wparam, lparam);
 }
 
 }  // namespace

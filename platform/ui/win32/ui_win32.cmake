@@ -31,7 +31,8 @@ add_library(duoyong_ui_win32 STATIC
   ${_dy_ui_win32}/tree_view.cpp
   ${_dy_ui_win32}/window_classes.cpp
 )
-target_include_directories(duoyong_ui_win32 PUBLIC "${_dy_ui_win32_root}")
+include(${_dy_ui_win32_root}/cmake/IncludeRoot.cmake)
+duoyong_include_root(duoyong_ui_win32 platform ${_dy_ui_win32_root}/platform)
 target_link_libraries(duoyong_ui_win32 PUBLIC comctl32 gdi32 user32)
 target_compile_features(duoyong_ui_win32 PUBLIC cxx_std_20)
 target_compile_options(duoyong_ui_win32 PRIVATE -Wall -Wextra -Werror -finput-charset=UTF-8)

@@ -1,6 +1,6 @@
-// Deletion where the text as first written goes wrong: other classifications using the same
-// numbers, a cycle of 上级编号 links, record ids that are no integers, and a failure in the last
-// step of 窗口_删除确认's transaction.
+// What a deletion keeps to: the current classification (others use the same numbers), a branch
+// whose 上级编号 links form a cycle, record ids that are integers, and one transaction that a
+// failure in its last step undoes whole.
 #include <algorithm>
 
 #include "category_ui_fixture.h"
@@ -8,7 +8,7 @@
 namespace catui {
 namespace {
 
-class MendedDeletion : public CategoryUi {
+class DeletionLimits : public CategoryUi {
  protected:
   void delete_item(const std::string& item, const Arguments& arguments = {}) {
     settings([=](int32_t w) {
@@ -25,7 +25,7 @@ class MendedDeletion : public CategoryUi {
 
 // Collected and deleted by number in every classification, a leaf of this tree took the
 // categories of another tree that uses the same numbers with it.
-TEST_F(MendedDeletion, OnlyTheCurrentClassificationLosesCategories) {
+TEST_F(DeletionLimits, OnlyTheCurrentClassificationLosesCategories) {
   category("rzbl_1", "旧工作日志", "0", "1", "旧日志");
   category("rzbl_4", "旧出差", "rzbl_1", "101", "旧日志");
   category("rzbl_5", "旧出差明细", "rzbl_4", "10101", "旧日志");
@@ -39,7 +39,7 @@ TEST_F(MendedDeletion, OnlyTheCurrentClassificationLosesCategories) {
 
 // A second row numbered rzbl_2 under 周会 closes a loop rzbl_2 > rzbl_3 > rzbl_2 that the
 // collection followed without end.
-TEST_F(MendedDeletion, ACycleOfParentLinksEndsAtANumberAlreadyCollected) {
+TEST_F(DeletionLimits, ACycleOfParentLinksEndsAtANumberAlreadyCollected) {
   category("rzbl_2", "会议记录副本", "rzbl_3", "10102");
   delete_item("会议记录");
   EXPECT_EQ(numbers(), (std::vector<std::string>{"rzbl_1", "rzbl_4"}));
@@ -49,7 +49,7 @@ TEST_F(MendedDeletion, ACycleOfParentLinksEndsAtANumberAlreadyCollected) {
 
 // The ids of the list's condition come from the host's table; pasted as they are, an id such as
 // "5 or 1=1" made the list show every record of the table.
-TEST_F(MendedDeletion, RecordIdsEnterTheListsConditionOnlyAsIntegers) {
+TEST_F(DeletionLimits, RecordIdsEnterTheListsConditionOnlyAsIntegers) {
   db_.exec(
       "create table rzt (`id` varchar(20) not null primary key, `标题` varchar(100) not null "
       "default '', `类别编号` varchar(100) not null default '') engine=InnoDB default charset=gbk");
@@ -71,7 +71,7 @@ TEST_F(MendedDeletion, RecordIdsEnterTheListsConditionOnlyAsIntegers) {
 
 // The categories' own transaction runs inside the one of 确定: a failure in its last statement
 // must leave the related rows, the records and the categories as they were.
-TEST_F(MendedDeletion, AFailureInTheLastStepUndoesEveryStepBeforeIt) {
+TEST_F(DeletionLimits, AFailureInTheLastStepUndoesEveryStepBeforeIt) {
   record("出差一", "rzbl_4", "L1");
   db_.exec("insert into rz_fj (`日志编号`) values ('L1')");
   db_.exec("insert into rz_pl (`日志编号`) values ('L1')");

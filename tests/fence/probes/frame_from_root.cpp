@@ -1,0 +1,2 @@
+// The same header, spelt from the source tree's root.
+#include "src/frame/descriptive_texts.h"

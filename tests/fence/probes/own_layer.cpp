@@ -1,0 +1,2 @@
+// A header of the layer itself.
+#include "category/tree_items.h"

@@ -183,8 +183,9 @@ WINSHIM_API int32_t winshim_get_client_size(int32_t window, int32_t size[2]);
  * by top then left, each control's own controls indented under it; then what a person sees in
  * it: tree items of expanded branches ("+" collapsed with children, "-" expanded, "." leaf,
  * "*" selected), list columns and rows ("[x]"/"[ ]" check boxes, "*" selected, ">" current),
- * combo entries, toolbar buttons ("<" after the hot one). Copies at most size - 1 bytes, zero-terminated, and returns the
- * length of the whole rendering (call with size 0 to learn it); 0 for an unknown window. */
+ * combo entries, toolbar buttons ("<" after the hot one). Copies at most size - 1 bytes,
+ * zero-terminated, and returns the length of the whole rendering (call with size 0 to learn it); 0
+ * for an unknown window. */
 WINSHIM_API int32_t winshim_render_text(int32_t window, char *buf, int32_t size);
 /* A GBK text as UTF-8, for printing; same buffer rule and result as winshim_render_text. */
 WINSHIM_API int32_t winshim_gbk_to_utf8(const char *gbk, char *buf, int32_t size);

@@ -38,8 +38,8 @@ int confirming(const Window& w, const std::function<bool(int)>& usable) {
   return -1;
 }
 
-Action next_stop(const std::vector<int>& order, const std::function<bool(int)>& usable,
-                 int focused, bool backwards) {
+Action next_stop(const std::vector<int>& order, const std::function<bool(int)>& usable, int focused,
+                 bool backwards) {
   const int n = static_cast<int>(order.size());
   int from = -1;
   for (int k = 0; k < n; ++k) {
@@ -90,6 +90,10 @@ Action decide(const Window& window, const std::vector<int>& order,
     case Key::space:
       if (kind == Kind::button) return {Action::click, focused};
       if (kind == Kind::toolbar) return {Action::toolbar_press, focused};
+      // The same on every list view, whatever its own keyboard does.
+      if (kind == Kind::list && (at(window, focused).style & kCheckBoxes) != 0) {
+        return {Action::tick, focused};
+      }
       return {Action::native};
     case Key::enter: {
       if (kind == Kind::button) return {Action::click, focused};

@@ -7,8 +7,8 @@
 //   window's confirming button (the one declared kConfirm). A multi-line edit keeps Enter for a
 //   new line: Ctrl+Enter confirms there. In a window without a confirming button, Enter on a tree
 //   does what a double click on its selected item does, and nothing else.
-// - Space presses the focused button or toolbar button; elsewhere it is the control's own (a
-//   list row's check box ticks, an edit types a blank).
+// - Space presses the focused button or toolbar button, and ticks or unticks the current row of a
+//   list with check boxes; elsewhere it is the control's own (an edit types a blank).
 // - Tab and Shift+Tab walk the tab stops a person can use, once each a round, in tab order; the
 //   arrow keys move between a focused toolbar's buttons.
 #pragma once
@@ -32,14 +32,15 @@ struct Press {
 
 struct Action {
   enum What : uint8_t {
-    native,            // the focused control's own: the backend passes the key on
-    nothing,           // swallowed
-    close,             // the close box
-    click,             // `control` (a button) is pressed
-    double_click,      // `control` (a tree): its selected item is double-clicked
-    focus,             // `control` takes the focus
-    toolbar_press,     // `control` (a toolbar): its current button is pressed
-    toolbar_move,      // `control` (a toolbar): the current button moves by `step`
+    native,         // the focused control's own: the backend passes the key on
+    nothing,        // swallowed
+    close,          // the close box
+    click,          // `control` (a button) is pressed
+    double_click,   // `control` (a tree): its selected item is double-clicked
+    focus,          // `control` takes the focus
+    toolbar_press,  // `control` (a toolbar): its current button is pressed
+    toolbar_move,   // `control` (a toolbar): the current button moves by `step`
+    tick,           // `control` (a list with check boxes): its current row's box changes
   };
   What what = native;
   int control = -1;  // declaration index

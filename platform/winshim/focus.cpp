@@ -28,7 +28,8 @@ void move_focus(int32_t window, int32_t target) {
   if (!top || top->destroying() || top->focus() != 0) return;
   if (target != 0 && r.top_level_of(target) != window) return;  // Gone meanwhile.
   top->set_focus(target);
-  if (auto* toolbar = r.find_as<Toolbar>(target); toolbar && toolbar->hot() < 0) toolbar->set_hot(0);
+  if (auto* toolbar = r.find_as<Toolbar>(target); toolbar && toolbar->hot() < 0)
+    toolbar->set_hot(0);
 }
 
 void drop_focus_inside(int32_t hwnd) {

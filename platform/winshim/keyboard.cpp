@@ -38,10 +38,9 @@ int32_t winshim_key(int32_t window, int32_t vk, uint32_t modifiers) {
     if (auto* list = r.find_as<winshim::ListView>(focus); list && vk == VK_SPACE) {
       return list->toggle_current_check() ? 1 : 0;
     }
-    if (auto* edit = r.find_as<winshim::Edit>(focus); edit && vk == VK_RETURN &&
-                                                       (modifiers & WINSHIM_KEY_CONTROL) == 0 &&
-                                                       (edit->style() & ES_MULTILINE) != 0 &&
-                                                       (edit->style() & ES_READONLY) == 0) {
+    if (auto* edit = r.find_as<winshim::Edit>(focus);
+        edit && vk == VK_RETURN && (modifiers & WINSHIM_KEY_CONTROL) == 0 &&
+        (edit->style() & ES_MULTILINE) != 0 && (edit->style() & ES_READONLY) == 0) {
       edit->insert("\r\n");
       return 1;
     }

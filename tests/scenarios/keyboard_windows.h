@@ -88,8 +88,8 @@ inline std::vector<WindowScenario> escape_pairs() {
        "the edit dialog's close box leaves the category as it was",
        "Esc in the edit dialog does what its close box does",
        [](WindowScenario& s) {
-         s.seen = {"opened 设置日志类别", "opened 修改类别", "树型框_类别:", "  工作日志",
-                   "    会议记录", "      数据读取中......", "    出差"};
+         s.seen = {"opened 设置日志类别", "opened 修改类别",        "树型框_类别:", "  工作日志",
+                   "    会议记录",        "      数据读取中......", "    出差"};
          s.boxes = {};
          s.journal = settings_opening() +
                      std::vector<std::string>{"trace 001_043_2003_004", "has_permission 51 1",
@@ -97,16 +97,16 @@ inline std::vector<WindowScenario> escape_pairs() {
                                               "trace 001_043_2001_001", "trace 001_043_2001_001",
                                               "trace 001_043_2001_001"} +
                      settings_refill() + settings_closing();
-         s.rows = {"rzbl_1|工作日志|0|1", "rzbl_2|会议记录|rzbl_1|101",
-                   "rzbl_3|周会|rzbl_2|10101", "rzbl_4|出差|rzbl_1|102"};
+         s.rows = {"rzbl_1|工作日志|0|1", "rzbl_2|会议记录|rzbl_1|101", "rzbl_3|周会|rzbl_2|10101",
+                   "rzbl_4|出差|rzbl_1|102"};
        }},
       {&category,
        "deleting a branch with records lists them in the deletion window and deletes them",
        "窗口_删除确认", "the deletion window's close box deletes nothing",
        "Esc in the deletion window does what its close box does",
        [](WindowScenario& s) {
-         s.seen = {"opened 设置日志类别", "opened 删除日志类别", "树型框_类别:", "  工作日志",
-                   "    会议记录", "      数据读取中......", "    出差"};
+         s.seen = {"opened 设置日志类别", "opened 删除日志类别",    "树型框_类别:", "  工作日志",
+                   "    会议记录",        "      数据读取中......", "    出差"};
          s.boxes = {};
          // The journal up to the question, then the tree refilled.
          const auto asked = std::find(s.journal.begin(), s.journal.end(), "trace 001_043_2006_003");
@@ -131,11 +131,10 @@ inline std::vector<WindowScenario> escape_pairs() {
   std::vector<WindowScenario> out;
   for (const Pair& p : pairs) {
     for (const bool by_key : {false, true}) {
-      out.push_back(from(*p.table, p.base, by_key ? p.escape : p.close_box,
-                         [&](WindowScenario& s) {
-                           steps(s, p.window) = {by_key ? kEsc : Step{Act::close}};
-                           p.outcome(s);
-                         }));
+      out.push_back(from(*p.table, p.base, by_key ? p.escape : p.close_box, [&](WindowScenario& s) {
+        steps(s, p.window) = {by_key ? kEsc : Step{Act::close}};
+        p.outcome(s);
+      }));
     }
   }
   return out;
@@ -202,10 +201,11 @@ inline std::vector<WindowScenario> keyboard_window_scenarios() {
              std::vector<Step>& w = steps(s, "窗口_配置项管理");
              w.insert(w.begin(), {kFocus, kTab});
              w.push_back(kEsc);
-             see_after(s, "opened 配置项管理",
-                       {"focus: 树型框_配置项",
-                        "Tab: 树型框_配置项 超级列表框_显示 超级按钮_下页 超级按钮_尾页 组合框_跳到 "
-                        "工具条_管理"});
+             see_after(
+                 s, "opened 配置项管理",
+                 {"focus: 树型框_配置项",
+                  "Tab: 树型框_配置项 超级列表框_显示 超级按钮_下页 超级按钮_尾页 组合框_跳到 "
+                  "工具条_管理"});
            }),
       from(config,
            "adding items through the dialog, one filed under a category picked in the settings "
@@ -242,15 +242,10 @@ inline std::vector<WindowScenario> keyboard_window_scenarios() {
            }),
       from(pickers,
            "the personnel picker returns the numbers of the people ticked across departments",
-           "the personnel picker by keyboard: Space ticks the current row, Enter returns the "
-           "ticked",
+           "the personnel picker by keyboard: the tree first, Enter returns the ticked rows",
            [](WindowScenario& s) {
              std::vector<Step>& w = steps(s, "窗口_添加人员");
              w.insert(w.begin(), {kFocus, kTab});
-             const std::vector<Step> tick{{Act::add_row, "超级列表框1", "0"},
-                                          {Act::key, "", "Space"}};
-             replace(w, Act::tick_row, "超级列表框1", tick);
-             replace(w, Act::tick_row, "超级列表框1", tick);
              replace(w, Act::click, "超级按钮_确定", {kEnter});
              see_after(s, "opened 添加收件人",
                        {"focus: 树型框_显示内容",

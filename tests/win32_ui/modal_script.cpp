@@ -35,7 +35,7 @@ struct StepFiber {
 
 thread_local StepFiber* running = nullptr;
 thread_local LPVOID thread_fiber = nullptr;  // the thread itself, as a fiber
-std::map<UINT_PTR, StepFiber*> waiting;  // by the timer that resumes it
+std::map<UINT_PTR, StepFiber*> waiting;      // by the timer that resumes it
 
 void CALLBACK fiber_main(LPVOID data) {
   auto* f = static_cast<StepFiber*>(data);
@@ -56,7 +56,7 @@ void resume(StepFiber* f) {
   }
 }
 
-void run_on_fiber(std::function<void()> body) {
+void start_fiber(std::function<void()> body) {
   // The thread itself becomes the fiber the steps come back to.
   if (thread_fiber == nullptr) thread_fiber = ConvertThreadToFiber(nullptr);
   if (thread_fiber == nullptr) {
@@ -88,6 +88,8 @@ void CALLBACK resume_when_ready(HWND, UINT, UINT_PTR id, DWORD) {
 }
 
 }  // namespace
+
+void run_on_fiber(std::function<void()> body) { start_fiber(std::move(body)); }
 
 void wait_for_window_loop(HWND window) {
   StepFiber* f = running;
@@ -148,7 +150,7 @@ void ModalScript::run_step(HWND window) {
   shown_.push_back(caption);
   auto it = steps_.find(caption);
   const Step step = it != steps_.end() ? it->second : Step();
-  run_on_fiber([step, window] {
+  start_fiber([step, window] {
     if (step) step(window);
     if (IsWindow(window) && IsWindowVisible(window)) SendMessageA(window, WM_CLOSE, 0, 0);
   });

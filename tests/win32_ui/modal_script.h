@@ -48,6 +48,10 @@ class ModalScript {
 // Handles the messages waiting in the queue (posted mouse input, for one), then returns.
 void pump();
 
+// Runs `body` on a fiber of its own: a person's step that waits for a window's loop
+// (wait_for_window_loop) comes back here meanwhile and goes on when the loop resumes it.
+void run_on_fiber(std::function<void()> body);
+
 // Lets the window's own message loop handle what has been posted to it: the step waits until
 // the queue has run dry and `window` takes input again (a dialog the input opened has closed) or
 // is gone. Outside a step, pumps the queue instead.

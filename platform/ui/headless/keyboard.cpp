@@ -42,7 +42,8 @@ int32_t selected_index(int32_t tree) {
   for (intptr_t item = send(tree, TVM_GETNEXTITEM, TVGN_ROOT); item != 0; ++index) {
     if (item == selected) return index;
     intptr_t next = send(tree, TVM_GETNEXTITEM, TVGN_CHILD, item);
-    for (intptr_t up = item; next == 0 && up != 0; up = send(tree, TVM_GETNEXTITEM, TVGN_PARENT, up)) {
+    for (intptr_t up = item; next == 0 && up != 0;
+         up = send(tree, TVM_GETNEXTITEM, TVGN_PARENT, up)) {
       next = send(tree, TVM_GETNEXTITEM, TVGN_NEXT, up);
     }
     item = next;
@@ -93,8 +94,11 @@ bool ModalSession::key(int32_t control, int32_t vk, uint32_t mods) {
 }
 
 void ModalSession::act(const keys::Action& action) {
-  const auto name = [&] { return std::string(text_of(declaration_.controls[static_cast<size_t>(action.control)].name)); };
-  const int32_t hwnd = action.control >= 0 ? built_.handles[static_cast<size_t>(action.control)] : 0;
+  const auto name = [&] {
+    return std::string(text_of(declaration_.controls[static_cast<size_t>(action.control)].name));
+  };
+  const int32_t hwnd =
+      action.control >= 0 ? built_.handles[static_cast<size_t>(action.control)] : 0;
   switch (action.what) {
     case keys::Action::native:
     case keys::Action::nothing:
@@ -120,6 +124,19 @@ void ModalSession::act(const keys::Action& action) {
     case keys::Action::toolbar_press: {
       const auto hot = static_cast<int32_t>(send(hwnd, TB_GETHOTITEM));
       if (hot >= 0) dispatch({Event::toolbar_clicked, name(), hot});
+      return;
+    }
+    case keys::Action::tick: {
+      const auto row = static_cast<int32_t>(
+          send(hwnd, LVM_GETNEXTITEM, static_cast<uintptr_t>(-1), LVNI_FOCUSED));
+      if (row < 0) return;
+      const auto state = static_cast<uint32_t>(
+          send(hwnd, LVM_GETITEMSTATE, static_cast<uintptr_t>(row), LVIS_STATEIMAGEMASK));
+      LVITEMA item{};
+      item.stateMask = LVIS_STATEIMAGEMASK;
+      item.state =
+          state == INDEXTOSTATEIMAGEMASK(2) ? INDEXTOSTATEIMAGEMASK(1) : INDEXTOSTATEIMAGEMASK(2);
+      send(hwnd, LVM_SETITEMSTATE, static_cast<uintptr_t>(row), reinterpret_cast<intptr_t>(&item));
       return;
     }
     case keys::Action::toolbar_move: {

@@ -50,10 +50,11 @@ bool ModalSession::on_key(const MSG& msg) {
       SendMessageA(holder->hwnd, CB_GETDROPPEDSTATE, 0, 0) != 0) {
     return false;
   }
-  const keys::Action action =
-      keys::decide(declaration_, state_.tab_order, [this](int i) { return usable(i); },
-                   holder != nullptr ? holder->index : -1, press);
-  if (action.what == keys::Action::native) return false;
+  const keys::Action action = keys::decide(
+      declaration_, state_.tab_order, [this](int i) { return usable(i); },
+      holder != nullptr ? holder->index : -1, press);
+  // The list view's own Space ticks its current row here, as it always has.
+  if (action.what == keys::Action::native || action.what == keys::Action::tick) return false;
   act(action);
   return true;
 }
@@ -99,6 +100,8 @@ void ModalSession::act(const keys::Action& action) {
       }
       return;
     }
+    case keys::Action::tick:
+      return;
     case keys::Action::toolbar_move: {
       const auto count = static_cast<int>(SendMessageA(hwnd, TB_BUTTONCOUNT, 0, 0));
       if (count <= 0) return;

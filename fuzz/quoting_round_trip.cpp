@@ -1,8 +1,10 @@
 // Values and names quoted for a connection go through the server unchanged, and a value quoted
-// under the wrong belief of the backslash mode still selects only itself.
+// for a session of one backslash mode reads the same in a session of the other (the client's
+// flag of the mode wrong in either direction). Values are judged whatever their bytes: those
+// that are no characters of the set come back as sent too.
 // Input: one selector byte, then the text. Selector bits: 0, 1 and 6 the character set; 2 a name
-// (else a value); 3 the session in NO_BACKSLASH_ESCAPES; 4 a value quoted believing the other
-// backslash mode than the server's.
+// (else a value); 3 the session in NO_BACKSLASH_ESCAPES; 4 a value quoted on the connection of
+// the other mode than the session it is sent to.
 #include <iconv.h>
 #include <mysql.h>
 #include <winshim.h>
@@ -28,9 +30,6 @@ constexpr CharsetCase kCharsets[] = {
     {"gb18030", "GB18030", false},
 };
 constexpr unsigned kCharsetCount = sizeof kCharsets / sizeof kCharsets[0];
-constexpr unsigned kInvalidString = 1300;
-constexpr unsigned kTruncatedWrongValue = 1366;
-constexpr unsigned kCannotConvert = 3854;
 constexpr unsigned kParseError = 1064;
 
 struct Connection {
@@ -76,8 +75,7 @@ Connection open(const char* charset, bool no_backslash_escapes) {
   c.handle = winshim_register_connection(c.mysql);
   // The quoting must see what the server was told, or every result below means nothing.
   const db::Quoting q = db::quoting_of(c.handle);
-  if (q.backslash_escapes == no_backslash_escapes || q.charset != db::charset_named(charset) ||
-      q.charset_name != charset) {
+  if (q.charset != db::charset_named(charset)) {
     std::fprintf(stderr, "setup: quoting_of does not follow the %s connection\n", charset);
     std::exit(2);
   }
@@ -109,22 +107,6 @@ bool to_utf8(const CharsetCase& charset, std::string_view text, std::string& out
 
 // MariaDB cuts a column name longer than this (in UTF-8) without a warning.
 constexpr std::size_t kNameBytes = 255;
-
-// True when every warning of the last statement is about an invalid string for the charset.
-bool only_conversion_warnings(MYSQL* mysql, bool& any) {
-  any = mysql_warning_count(mysql) > 0;
-  if (!any) return true;
-  if (mysql_query(mysql, "show warnings") != 0) return false;
-  MYSQL_RES* r = mysql_store_result(mysql);
-  bool only = true;
-  while (MYSQL_ROW row = r != nullptr ? mysql_fetch_row(r) : nullptr) {
-    const unsigned code = row[1] != nullptr ? static_cast<unsigned>(std::atoi(row[1])) : 0;
-    only =
-        only && (code == kInvalidString || code == kTruncatedWrongValue || code == kCannotConvert);
-  }
-  if (r != nullptr) mysql_free_result(r);
-  return only;
-}
 
 std::string printable(std::string_view bytes) {
   std::string out;
@@ -217,23 +199,10 @@ bool same_characters(MYSQL* mysql, const char* charset, std::string_view a, std:
   return server_value(mysql, "select " + unicode(a) + " = " + unicode(b)) == "1";
 }
 
-// What the server reads from a value quoted believing backslash escapes are on while they are
-// off: every backslash of its own doubled, nothing else changed.
-std::string backslashes_doubled(db::Charset charset, std::string_view text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size();) {
-    const std::size_t n = db::char_length(charset, text, i);
-    if (n == 1 && text[i] == '\\') out.push_back('\\');
-    out.append(text.substr(i, n));
-    i += n;
-  }
-  return out;
-}
-
 // How many inputs each check judged, per character set, printed when the run ends
 // (scripts/fuzz.sh shows the line).
 struct Judged {
-  unsigned long names = 0, refused = 0, values = 0, flipped = 0;
+  unsigned long names = 0, refused = 0, values = 0, flipped = 0, invalid = 0;
 };
 Judged g_judged[kCharsetCount];
 
@@ -243,7 +212,7 @@ void print_judged() {
     const Judged& j = g_judged[i];
     line += " " + std::string(kCharsets[i].name) + " " + std::to_string(j.names) + "n/" +
             std::to_string(j.refused) + "r/" + std::to_string(j.values) + "v/" +
-            std::to_string(j.flipped) + "f";
+            std::to_string(j.flipped) + "f/" + std::to_string(j.invalid) + "i";
   }
   std::fprintf(stderr, "%s\n", line.c_str());
 }
@@ -271,7 +240,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const bool valid = to_utf8(charset, text, utf8);
 
   if (name) {
-    const db::Quoting q{set, !nbe, charset.name};
+    const db::Quoting q{set};
     // A name is refused only when its bytes are not characters of the set.
     // The judge is the server where it has the set (an introduced hex literal of bytes that are
     // no characters of it fails), glibc's iconv otherwise.
@@ -290,8 +259,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (name) ++g_judged[cs].names;
     return -1;
   }
-  // The server's verdict on invalid bytes is checked below; this skips the plain cases early.
-  if (!valid && multi_byte) return -1;
+  // A name that is no characters of the set was refused above.
+  if (name && !valid && multi_byte) return -1;
   // MariaDB's latin1 is cp1252: 0x80-0x9F are mostly 3 bytes in UTF-8, not 2 as in iconv's.
   std::size_t name_bytes = utf8.size();
   if (!multi_byte) {
@@ -300,9 +269,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (name && name_bytes > kNameBytes) return -1;
   if (name && pair_ends_in_backtick(set, text)) return -1;
 
+  // Quoted on the connection of one mode, sent to the session of the other when flipped.
+  const db::Quoting q = db::quoting_of(connection(cs, flipped ? !nbe : nbe).handle);
   const Connection& c = connection(cs, nbe);
-  db::Quoting q = db::quoting_of(c.handle);
-  if (flipped) q.backslash_escapes = !q.backslash_escapes;
   const std::string sql =
       name ? "select 1 as " + db::子程序_名称转义(text, q) : "select " + db::value_literal(text, q);
   if (mysql_real_query(c.mysql, sql.data(), sql.size()) != 0) {
@@ -310,9 +279,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::string error = std::to_string(code) + ": " + mysql_error(c.mysql);
     // A name the server refuses (too long, empty, trailing space ...) is no parse failure.
     if (name && code != kParseError && code < 2000) return -1;
-    // A hex literal with an introducer is checked for its character set at once: the server's
-    // verdict on bytes that are no characters of it.
-    if (!name && code == kInvalidString && !db::valid_text(set, text)) return -1;
     finding("the statement failed", charset.name, nbe, text, sql, error);
   }
   std::string back;
@@ -320,12 +286,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (!read_back(c.mysql, name, back, detail)) {
     finding("unexpected result", charset.name, nbe, text, sql, detail);
   }
-  bool warned = false;
-  const bool only_conversion = only_conversion_warnings(c.mysql, warned);
-  // The server's verdict on the bytes: an invalid string is skipped, not judged.
-  if (warned && multi_byte && only_conversion) return -1;
   // Names are shortened or stripped by the server with a warning: only unwarned ones compare.
-  if (name && warned) return -1;
+  if (name && mysql_warning_count(c.mysql) > 0) return -1;
   // A name is kept by the server as characters: codes of one character in the set (cp932's NEC
   // and IBM duplicates, sjis's two reverse solidi) come back in one form, so names compare as
   // the server's characters.
@@ -333,10 +295,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     ++g_judged[cs].names;
     return 0;
   }
-  // Believing escapes on while they are off may only leave backslashes doubled.
-  const std::string expected = flipped && nbe ? backslashes_doubled(set, text) : std::string(text);
+  const std::string_view expected = text;
   Judged& judged = g_judged[cs];
   ++(name ? judged.names : flipped ? judged.flipped : judged.values);
+  if (!name && !valid) ++judged.invalid;
   if (back != expected) {
     finding(flipped ? "the value read back differs (belief of the backslash mode flipped)"
                     : "the value read back differs",

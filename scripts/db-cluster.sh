@@ -6,8 +6,9 @@
 # owns their folders.
 #   db-cluster.sh start <dir>    initialise once, start the three nodes, wait until each has three
 #                                members and is ready; prints node 1's socket
-#                                (DB_CLUSTER_BASE_PORT=<port>: first of the twelve ports on the
-#                                first start; otherwise a free range is picked and kept)
+#                                (DB_CLUSTER_BASE_PORT=<port>: first of the twelve ports;
+#                                otherwise a free range is picked at each start and kept
+#                                while the cluster runs)
 #   db-cluster.sh stop <dir>     stop the nodes cleanly, node 1 last (it bootstraps the next start)
 #   db-cluster.sh socket <dir> N print node N's socket path
 #   db-cluster.sh port <dir> N   print node N's SQL port
@@ -91,8 +92,12 @@ start_node() {  # node, extra arguments...
   d=$(node_dir "$n")
   local members="" m
   for m in "${nodes[@]}"; do members+="${members:+,}127.0.0.1:$(port_of "$m" 1)"; done
+  # Its own temporary folder: a node starting deletes every #sql file in its tmpdir (see
+  # db-server.sh).
+  mkdir -p "$d/tmp"
   "$(find_bin mariadbd mysqld)" --no-defaults "${user_args[@]}" --datadir="$d/data" \
     --socket="$(sock "$n")" --pid-file="$(pidfile "$n")" --log-error="$d/error.log" \
+    --tmpdir="$d/tmp" \
     --bind-address=127.0.0.1 --port="$(port_of "$n" 0)" \
     --character-set-server=gbk --collation-server=gbk_chinese_ci \
     --innodb-buffer-pool-size=64M --innodb-log-file-size=48M --max-connections=200 \
@@ -138,6 +143,12 @@ case "$cmd" in
   start)
     if cluster_up; then sock 1; exit 0; fi
     install_missing
+    # One run at a time chooses ports and starts nodes on them (as scripts/tcp-database.sh does;
+    # runs of other clones take the same lock): a range found free is still free when the nodes
+    # bind it. Ports of an earlier start are not kept: another run may hold them now.
+    exec 8>"${TMPDIR:-/tmp}/duoyong-tcp-ports.lock"
+    flock 8
+    if ! running 1 && ! running 2 && ! running 3; then rm -f "$dir/ports"; fi
     load_ports
     for n in "${nodes[@]}"; do mkdir -p "$(node_dir "$n")/data"; done
     if [ ${#user_args[@]} -gt 0 ]; then
@@ -162,6 +173,7 @@ case "$cmd" in
     wait_for 60 "node 1 ready" ready 1
     for n in 2 3; do running "$n" || start_node "$n"; done
     wait_for 240 "three synced members" cluster_up
+    exec 8>&-
     sock 1
     ;;
   stop)

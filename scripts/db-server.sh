@@ -46,8 +46,11 @@ case "$cmd" in
         --auth-root-authentication-method=normal --skip-test-db "${user_args[@]}" \
         >"$dir/install.log" 2>&1 || { cat "$dir/install.log" >&2; exit 1; }
     fi
+    # A temporary folder of its own: a server starting deletes every #sql file of its tmpdir,
+    # which in a shared /tmp are the on-disk temporary tables of the other servers' statements.
+    mkdir -p "$dir/tmp"
     "$(find_bin mariadbd mysqld)" --no-defaults --datadir="$dir/data" --socket="$sock" \
-      --pid-file="$pidfile" "${network_args[@]}" --log-error="$dir/error.log" \
+      --pid-file="$pidfile" "${network_args[@]}" --log-error="$dir/error.log" --tmpdir="$dir/tmp" \
       --character-set-server=gbk --collation-server=gbk_chinese_ci \
       --innodb-buffer-pool-size=128M --innodb-log-file-size=48M --max-connections=200 \
       --skip-log-bin "${user_args[@]}" "${mode_args[@]}" >/dev/null 2>&1 &

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of fuzz/ with clang in build/fuzz and runs each for FUZZ_SECONDS
-# (default 60) against the private server; prints executions, coverage and findings per target
-# and exits non-zero when any target found something (its inputs land in build/fuzz/findings/).
+# Builds the libFuzzer targets of fuzz/ with clang in build/fuzz and runs them side by side, each
+# for FUZZ_SECONDS (default 60), against the private server; prints executions, coverage and
+# findings per target and exits non-zero when any target found something (its inputs land in build/fuzz/findings/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -26,18 +26,27 @@ cmake -S "$root" -B "$dir" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
   >/dev/null
 cmake --build "$dir" -j "$(nproc)" --target "${targets[@]/#/fuzz_}" >/dev/null
 
-failed=0
+# The targets run side by side (each on one core), then each is reported.
+pids=()
 for t in "${targets[@]}"; do
   corpus="$dir/corpus/$t"
   findings="$dir/findings/$t"
   # Findings of an earlier run are not this run's: start each target with none.
   rm -rf "$findings"
   mkdir -p "$corpus" "$findings"
-  log="$dir/$t.log"
-  rc=0
   # The seeds stay read-only: new inputs go to the working corpus in the build folder.
   "$dir/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$findings/" \
-    "$corpus" "$root/fuzz/corpus/$t" >"$log" 2>&1 || rc=$?
+    "$corpus" "$root/fuzz/corpus/$t" >"$dir/$t.log" 2>&1 &
+  pids+=($!)
+done
+
+failed=0
+for k in "${!targets[@]}"; do
+  t=${targets[$k]}
+  findings="$dir/findings/$t"
+  log="$dir/$t.log"
+  rc=0
+  wait "${pids[$k]}" || rc=$?
   done_line=$(grep -E '^#[0-9]+[[:space:]]+DONE' "$log" | tail -1 || true)
   [ -n "$done_line" ] || done_line=$(grep -E '^#[0-9]+' "$log" | tail -1 || true)
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)

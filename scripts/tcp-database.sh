@@ -14,6 +14,11 @@ tcp_database_start() {
   shift 2
   local db_server="$_tcp_database_root/scripts/db-server.sh"
   "$db_server" stop "$server"
+  # One run at a time chooses a port and starts its server on it (runs of other clones at the
+  # same time take the same lock), so a port found free is still free when the server binds it.
+  local lock
+  exec {lock}>"${TMPDIR:-/tmp}/duoyong-tcp-ports.lock"
+  flock "$lock"
   local port="" candidate
   for _ in $(seq 1 20); do
     candidate=$((20000 + RANDOM % 40000))
@@ -22,8 +27,9 @@ tcp_database_start() {
       break
     fi
   done
-  [ -n "$port" ] || { echo "no free TCP port found" >&2; return 1; }
-  DB_SERVER_TCP_PORT=$port "$db_server" start "$server" >/dev/null
+  [ -n "$port" ] || { echo "no free TCP port found" >&2; exec {lock}>&-; return 1; }
+  DB_SERVER_TCP_PORT=$port "$db_server" start "$server" >/dev/null || { exec {lock}>&-; return 1; }
+  exec {lock}>&-
   # The password reaches the Windows programs through their environment only.
   local password socket
   password=$(od -An -N12 -tx1 /dev/urandom | tr -d ' \n')

@@ -4,69 +4,102 @@
 # suite under AddressSanitizer and UndefinedBehaviorSanitizer, the same under valgrind's
 # memcheck, the Windows build under Wine and the Win32 window toolkit under Wine, the release
 # (scripts/release.sh), then a bounded run of each fuzz target.
+# The deep cases (minutes each at full depth) run at full depth in the plain Linux suite only; the
+# other suites run them at the depth they take under valgrind (DUOYONG_TEST_DEPTH=reduced).
+# Each suite ends with its ten slowest tests ("slowest:"), each step with its time, and the run
+# with its whole wall time ("test.sh: N s", the last line).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 jobs=$(nproc)
+started=$(date +%s)
+trap 'echo "test.sh: $(($(date +%s) - started)) s"' EXIT
+
+step_started=$started
+step() {
+  local now
+  now=$(date +%s)
+  [ "$step_started" = "$started" ] || echo "   (that step: $((now - step_started)) s)"
+  step_started=$now
+  echo "== $* (at $((now - started)) s)"
+}
 
 "$root/scripts/setup.sh"
 
-run_suite() {  # build dir, extra cmake args...
+# The ten slowest tests in a suite's output: ctest's result lines, or GoogleTest's own.
+slowest() {  # log
+  echo "slowest:"
+  {
+    sed -nE 's/\r$//; s/^ *[0-9]+\/[0-9]+ +Test +#[0-9]+: ([^ ]+) .* ([0-9]+\.[0-9]+) sec$/\2 \1/p' "$1"
+    sed -nE 's/\r$//; s/^\[ +OK +\] ([^ ]+) \(([0-9]+) ms\)$/\2 \1/p' "$1" |
+      awk '{ printf "%.2f %s\n", $1 / 1000, $2 }'
+  } | sort -rn | head -n 10 | awk '{ printf "%10.2f s  %s\n", $1, $2 }'
+}
+
+# Runs the build folder's suite (its server restarted with DB_SERVER_SQL_MODE from the
+# environment), then prints its slowest tests.
+ctest_suite() {  # build dir
+  local dir=$1 rc=0
+  "$root/scripts/db-server.sh" stop "$dir/test-server" || true
+  (cd "$dir" && ctest -j "$jobs" --output-on-failure --timeout 600) 2>&1 | tee "$dir/suite.log" ||
+    rc=$?
+  "$root/scripts/db-server.sh" stop "$dir/test-server" || true
+  slowest "$dir/suite.log"
+  return $rc
+}
+
+build() {  # build dir, extra cmake args...
   local dir=$1
   shift
   cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
-  local rc=0
-  (cd "$dir" && ctest -j "$jobs" --output-on-failure --timeout 600) || rc=$?
-  "$root/scripts/db-server.sh" stop "$dir/test-server" || true
-  return $rc
 }
 
-rerun_suite() {  # build dir; the server restarts with DB_SERVER_SQL_MODE from the environment
-  local dir=$1 rc=0
-  "$root/scripts/db-server.sh" stop "$dir/test-server" || true
-  (cd "$dir" && ctest -j "$jobs" --output-on-failure --timeout 600) || rc=$?
-  "$root/scripts/db-server.sh" stop "$dir/test-server" || true
-  return $rc
-}
+step "Linux build"
+build "$root/build/linux"
+step "Linux suite"
+ctest_suite "$root/build/linux"
 
-echo "== Linux suite"
-run_suite "$root/build/linux"
-
+export DUOYONG_TEST_DEPTH=reduced
 strict=ONLY_FULL_GROUP_BY,STRICT_ALL_TABLES,NO_ZERO_DATE,NO_ENGINE_SUBSTITUTION
-echo "== Linux suite, server in sql_mode $strict"
-DB_SERVER_SQL_MODE=$strict rerun_suite "$root/build/linux"
-echo "== Linux suite, server in sql_mode $strict,NO_BACKSLASH_ESCAPES"
-DB_SERVER_SQL_MODE=$strict,NO_BACKSLASH_ESCAPES rerun_suite "$root/build/linux"
+step "Linux suite, server in sql_mode $strict"
+DB_SERVER_SQL_MODE=$strict ctest_suite "$root/build/linux"
+step "Linux suite, server in sql_mode $strict,NO_BACKSLASH_ESCAPES"
+DB_SERVER_SQL_MODE=$strict,NO_BACKSLASH_ESCAPES ctest_suite "$root/build/linux"
 
-echo "== Linux suite on node 1 of a three-node Galera cluster, with writes from node 2 in conflict"
+step "Linux suite on node 1 of a three-node Galera cluster, with writes from node 2 in conflict"
 cluster_suite() {  # build dir; the cluster of its test-cluster folder runs for this suite only
   local dir=$1 rc=0
   "$root/scripts/db-cluster.sh" start "$dir/test-cluster" >/dev/null
-  (cd "$dir" && DUOYONG_TEST_CLUSTER_DIR="$dir/test-cluster" \
-    ctest -j "$jobs" --output-on-failure --timeout 600) || rc=$?
+  DUOYONG_TEST_CLUSTER_DIR="$dir/test-cluster" ctest_suite "$dir" || rc=$?
   "$root/scripts/db-cluster.sh" stop "$dir/test-cluster" || true
-  "$root/scripts/db-server.sh" stop "$dir/test-server" || true
   return $rc
 }
 cluster_suite "$root/build/linux"
 
-echo "== Linux suite under AddressSanitizer and UndefinedBehaviorSanitizer"
+# The suite's programs under memcheck, through the test wrapper (tests/run-test.sh): any invalid
+# access or definite leak fails a test.
+step "Linux suite under valgrind memcheck (any invalid access or definite leak fails a test)"
+DUOYONG_TEST_UNDER="valgrind --quiet --error-exitcode=99 --leak-check=full --errors-for-leak-kinds=definite --show-leak-kinds=definite --suppressions=$root/tests/valgrind.supp" \
+  ctest_suite "$root/build/linux"
+
+step "Linux build with AddressSanitizer and UndefinedBehaviorSanitizer"
+build "$root/build/asan" -DDUOYONG_SANITIZE=ON -DDUOYONG_BENCH=OFF
+step "Linux suite under AddressSanitizer and UndefinedBehaviorSanitizer"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  run_suite "$root/build/asan" -DDUOYONG_SANITIZE=ON -DDUOYONG_BENCH=OFF
+  ctest_suite "$root/build/asan"
+unset DUOYONG_TEST_DEPTH
 
-echo "== Linux suite under valgrind memcheck (any invalid access or definite leak fails a test)"
-run_suite "$root/build/valgrind" -DDUOYONG_BENCH=OFF \
-  "-DCMAKE_CROSSCOMPILING_EMULATOR=valgrind;--quiet;--error-exitcode=99;--leak-check=full;--errors-for-leak-kinds=definite;--show-leak-kinds=definite;--suppressions=$root/tests/valgrind.supp"
-
-echo "== Windows build under Wine"
-"$root/scripts/test-win32.sh"
-echo "== Windows window toolkit under Wine"
-"$root/scripts/win32-ui-test.sh"
-echo "== Release: both archives in dist/, the stripped DLL tested, the samples built against them"
+step "Windows build under Wine"
+"$root/scripts/test-win32.sh" 2>&1 | tee "$root/build/win32-suite.log"
+slowest "$root/build/win32-suite.log"
+step "Windows window toolkit under Wine"
+"$root/scripts/win32-ui-test.sh" 2>&1 | tee "$root/build/win32-ui-suite.log"
+slowest "$root/build/win32-ui-suite.log"
+step "Release: both archives in dist/, the stripped DLL tested, the samples built against them"
 "$root/scripts/release.sh" --tested
-echo "== try-windows: the reference host on a virtual display for a few seconds, ending cleanly"
+step "try-windows: the reference host on a virtual display for a few seconds, ending cleanly"
 (
   unset DISPLAY
   # shellcheck source=scripts/wine-env.sh
@@ -76,8 +109,8 @@ echo "== try-windows: the reference host on a virtual display for a few seconds,
   echo "$out"
   grep -q '^shown' <<<"$out"
 )
-echo "== Benchmarks: ratios against the committed figures"
+step "Benchmarks: ratios against the committed figures"
 "$root/scripts/bench.sh"
-echo "== Fuzzing: quoting round trips against the server, and the splitting of text arguments"
+step "Fuzzing: quoting round trips against the server, and the splitting of text arguments"
 FUZZ_SECONDS=${FUZZ_SECONDS:-60} "$root/scripts/fuzz.sh"
-echo "== all tests passed"
+step "all tests passed"

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "bench_fixture.h"
+#include "picker_rtt.h"
 #include "raw_sequences.h"
 #include "recorders.h"
 
@@ -220,6 +221,11 @@ std::vector<Operation> operations(catbench::Fixture& f, const Tree& loads, const
                  [config](const Link& l) { config(l.handle(), kConfigItem, "043"); },
                  [](const Link& l) { dybench::old_config(l.mysql(), kConfigItem, "043"); },
                  [](const Link& l) { dybench::fewest_config(l.mysql(), kConfigItem, "043"); }});
+  for (const pickerbench::PickerOperation& p : pickerbench::operations()) {
+    all.push_back({p.name, [p](const Link& l) { p.module(l.handle(), l.mysql()); },
+                   [p](const Link& l) { p.old(l.handle(), l.mysql()); },
+                   [p](const Link& l) { p.limit(l.handle(), l.mysql()); }});
+  }
   return all;
 }
 
@@ -239,6 +245,7 @@ int main(int argc, char** argv) {
     const Proxy proxy;
     catbench::Fixture& f = catbench::Fixture::get();
     add_data(f);
+    pickerbench::add_data(f.mysql());
     int expansion_id = 0;
     {
       const catbench::Stored r(f.mysql(),
@@ -258,6 +265,7 @@ int main(int argc, char** argv) {
     for (const auto& [rtt, port] : proxy.ports()) {
       const Link link(port, f.database());
       f.read_tree(link.handle(), expansion.handle, kExpansion, -1, "", 0);
+      pickerbench::open_window(link.handle());
       for (const Operation& op : ops) {
         const std::string name = "rtt." + op.name + "/" + std::to_string(rtt) + "ms";
         // In a quick run, a side that took over a hundred round trips at a shorter delay is
@@ -292,6 +300,7 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
       }
     }
+    pickerbench::close_windows();
     for (const std::string& line : figures) std::printf("figure %s\n", line.c_str());
     for (const std::string& line : skipped) std::printf("skipped %s\n", line.c_str());
   } catch (const std::exception& e) {

@@ -27,5 +27,12 @@ template <class Session>
 Handler bound(void (*routine)(Form&, Session&), Session& session) {
   return guarded([routine, &session](Form& form, const EventArgs&) { routine(form, session); });
 }
+// The same for a routine that takes the event's index (the item expanded, the row picked).
+template <class Session>
+Handler bound(void (*routine)(Form&, int32_t, Session&), Session& session) {
+  return guarded([routine, &session](Form& form, const EventArgs& args) {
+    routine(form, args.index, session);
+  });
+}
 
 }  // namespace ui

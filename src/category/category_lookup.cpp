@@ -2,6 +2,7 @@
 
 #include "db/query.h"
 #include "db/sql.h"
+#include "db/write_transaction.h"
 #include "host/korlan.h"
 #include "state/module_state.h"
 
@@ -13,6 +14,43 @@ namespace {
 int32_t refused(const char* code, int32_t result) {
   host::外部接口_信息框(module_state::当前连接(), code, "");
   return result;
+}
+
+constexpr unsigned int kDeadlock = 1213;
+
+enum class TopAdd { added, exists, failed, deadlock };
+
+// The test and the insert in one transaction. The locking read of the classification's rows
+// makes a second host's add of the same new classification wait for this one and then find its
+// row; under REPEATABLE READ it also locks the empty range where the rows would go, so two adds
+// that both found nothing deadlock and the server fails one of them instead of taking both.
+TopAdd add_top(int32_t C, const std::string& N, const std::string& name, const std::string& remark,
+               const std::string& F) {
+  db::WriteTransaction transaction(C, "personmanage_sort");
+  db::Sql test(C);
+  test.lit("select `id` from personmanage_sort where `分类项`='").q(F).lit("' limit 1 for update");
+  if (transaction.query(test.str()).has_rows()) {
+    transaction.abandon();
+    return TopAdd::exists;
+  }
+  db::Sql sql(C);
+  sql.lit(
+         "insert into personmanage_sort (`类别编号`,`类别名称`,`上级编号`,`类别备注`,`分类项`,"
+         "`修改编号`) values ('")
+      .q(N)
+      .lit("','")
+      .q(name)
+      .lit("','0','")
+      .q(remark)
+      .lit("','")
+      .q(F)
+      .lit("','")
+      .q(N)
+      .lit("') ");
+  transaction.execute(sql.str());
+  const bool deadlock = db::client_error_number(C) == kDeadlock;
+  if (transaction.finish() == db::Ending::committed) return TopAdd::added;
+  return deadlock || db::client_error_number(C) == kDeadlock ? TopAdd::deadlock : TopAdd::failed;
 }
 
 }  // namespace
@@ -42,21 +80,20 @@ int32_t 外部接口_添加父分类(int32_t 参数_句柄, const std::string& �
   if (exists == 2) return 3;
   if (exists == 3) return 2;
 
-  db::Sql sql(参数_句柄);
-  sql.lit(
-         "insert into personmanage_sort (`类别编号`,`类别名称`,`上级编号`,`类别备注`,`分类项`,"
-         "`修改编号`) values ('")
-      .q(参数_类别编号)
-      .lit("','")
-      .q(参数_类别名称)
-      .lit("','0','")
-      .q(参数_类别备注)
-      .lit("','")
-      .q(参数_分类项)
-      .lit("','")
-      .q(参数_类别编号)
-      .lit("') ");
-  return db::execute(参数_句柄, sql.str()) ? 1 : 2;
+  // The server undid the loser of two adds at once: once more, now finding the winner's row.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    switch (add_top(参数_句柄, 参数_类别编号, 参数_类别名称, 参数_类别备注, 参数_分类项)) {
+      case TopAdd::added:
+        return 1;
+      case TopAdd::exists:
+        return 3;
+      case TopAdd::failed:
+        return 2;
+      case TopAdd::deadlock:
+        break;
+    }
+  }
+  return 2;
 }
 
 }  // namespace category

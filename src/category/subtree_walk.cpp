@@ -8,6 +8,7 @@
 
 #include "db/query.h"
 #include "db/sql.h"
+#include "platform/ui/report.h"
 
 namespace category {
 
@@ -172,6 +173,27 @@ Recursion recursion_of(int32_t connection) {
   return v.major >= 8 ? Recursion::mysql : Recursion::none;
 }
 
+// Where the branch is read level by level after all, the reason goes to the failure report once,
+// for whoever supports the host: the per-level path costs a statement per level, which is felt.
+constexpr char kReportedAs[] = "recursive branch statement";
+constexpr char kFallingBack[] = "; the branch is read level by level";
+
+void report_failure(int32_t connection) {
+  ui::report(kReportedAs, "failed: error " + std::to_string(db::client_error_number(connection)) +
+                              " (" + db::client_error(connection) + ")" + kFallingBack);
+}
+
+// The first warning of the statement just run (a capped recursion, a cut row), by its code.
+void report_warning(int32_t connection) {
+  const db::QueryResult shown = db::query(connection, "show warnings limit 1");
+  std::string what = "warned";
+  if (shown.has_rows()) {
+    what += ": " + shown.rows.text("Level") + " " + shown.rows.text("Code") + " (" +
+            shown.rows.text("Message") + ")";
+  }
+  ui::report(kReportedAs, what + kFallingBack);
+}
+
 std::optional<int64_t> id_of(const std::string& text) {
   int64_t id = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
@@ -188,7 +210,7 @@ template <class First>
 std::optional<NumberedBranch> read_recursively(int32_t connection, const std::string& table,
                                                const std::string& classification,
                                                const std::vector<std::string>& roots,
-                                               const First& first) {
+                                               const First& first, const QueryRunner& run = {}) {
   const Recursion recursion = recursion_of(connection);
   if (recursion == Recursion::none) return std::nullopt;
   db::Sql sql(connection);
@@ -211,8 +233,17 @@ std::optional<NumberedBranch> read_recursively(int32_t connection, const std::st
   sql.lit("`r`,`p`,`i`,`n` from ").qn(kRecursiveName);
   if (sql.str().size() > kUnaskedSize) return std::nullopt;  // the level reader splits it
 
-  db::QueryResult rows = db::query(connection, sql.str());
-  if (rows.outcome != db::Outcome::stored || db::warning_count(connection).value_or(1) != 0) {
+  db::QueryResult rows = run ? run(sql.str()) : db::query(connection, sql.str());
+  if (rows.outcome != db::Outcome::stored) {
+    report_failure(connection);
+    return std::nullopt;
+  }
+  // A client library that cannot tell its warnings cannot tell a capped result either.
+  const std::optional<unsigned int> warnings = db::warning_count(connection);
+  if (!warnings) return std::nullopt;
+  if (*warnings != 0) {
+    rows.rows.release();
+    report_warning(connection);
     return std::nullopt;
   }
   struct Row {
@@ -263,7 +294,8 @@ std::optional<NumberedBranch> read_recursively(int32_t connection, const std::st
 
 std::optional<ChildLists> read_branch_at_once(int32_t connection, const std::string& table,
                                               const std::string& classification,
-                                              const std::vector<std::string>& roots) {
+                                              const std::vector<std::string>& roots,
+                                              const QueryRunner& run) {
   // The roots as read_branch takes them: each non-empty number once.
   std::vector<std::string> level;
   std::unordered_set<std::string> queued;
@@ -271,8 +303,9 @@ std::optional<ChildLists> read_branch_at_once(int32_t connection, const std::str
     if (!root.empty() && queued.insert(root).second) level.push_back(root);
   }
   if (level.empty()) return ChildLists{};
-  std::optional<NumberedBranch> branch =
-      read_recursively(connection, table, classification, level, [&](db::Sql& sql) {
+  std::optional<NumberedBranch> branch = read_recursively(
+      connection, table, classification, level,
+      [&](db::Sql& sql) {
         sql.lit("select p.`k`,t.`id`,t.`id`,t.`类别编号` from (select 0 as `k`,'").q(level[0]);
         sql.lit("' as `n`");
         for (size_t i = 1; i < level.size(); ++i) {
@@ -281,7 +314,8 @@ std::optional<ChildLists> read_branch_at_once(int32_t connection, const std::str
         }
         sql.lit(") as p join ").qn(table).lit(" as t on t.`上级编号`=p.`n` where t.`分类项`='");
         sql.q(classification).lit("'");
-      });
+      },
+      run);
   if (!branch) return std::nullopt;
   return std::move(branch->children);
 }

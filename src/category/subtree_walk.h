@@ -58,10 +58,12 @@ LevelReader table_level_reader(int32_t connection, const std::string& table,
 // MySQL 8.0), with the classification condition and the comparison of numbers of
 // table_level_reader: the lists read_branch gives over it. nullopt where the server lacks it or
 // the statement failed or warned (a capped recursion warns or fails, so no cut branch is ever
-// taken): the caller then reads the branch level by level, from scratch.
+// taken): the caller then reads the branch level by level, from scratch. `run`, when given, sends
+// the statement (a caller that logs what it sends).
 std::optional<ChildLists> read_branch_at_once(int32_t connection, const std::string& table,
                                               const std::string& classification,
-                                              const std::vector<std::string>& roots);
+                                              const std::vector<std::string>& roots,
+                                              const QueryRunner& run = {});
 
 // As read_branch_at_once, below the categories of the classification numbered `number`, whose
 // first (by `id`) gives `start`, the number as stored; empty when there is none.

@@ -4,11 +4,14 @@
 // through record_condition.cpp.
 #include "category_ui/category_deletion.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "category/subtree_walk.h"
@@ -22,6 +25,7 @@
 #include "db/statement_log.h"
 #include "host/korlan.h"
 #include "host/pellow.h"
+#include "lists/list_items.h"
 #include "pager/pager_bar.h"
 #include "pager/pager_objects.h"
 #include "platform/platform.h"
@@ -32,21 +36,16 @@
 namespace category_ui {
 
 // 全局_类别编号列表 := every sub-category of N depth first, then N itself; then the records
-// (子程序_收集关联记录). Nothing at all when N's children cannot be read (trace
-// "001_043_2001_017").
+// (子程序_收集关联记录). Nothing at all when the branch cannot be read (trace "001_043_2001_017";
+// each level below N's children reports "001_043_2001_022", the walk that reads it).
 void 子程序_收集类别(const std::string& 编号, 类别会话& 会话);
 
-// The numbers of N's children in the current classification, in the server's order, empty ones
-// included; nothing when they cannot be read (trace "001_043_2001_022"). 子程序_收集类别 walks
-// them, each once, so that a cycle of 上级编号 links ends.
-std::vector<std::string> 子程序_收集下级类别(const std::string& 编号, 类别会话& 会话);
-
 // 全局_关联记录列表 := the ids of the main-table rows filed under each collected number, in
-// list order (trace "001_043_2001_018").
+// list order, read for many numbers at once (trace "001_043_2001_018").
 void 子程序_收集关联记录(类别会话& 会话);
 
-// 全局_关联值列表 := 参数_主表字段2 of each collected record, empty or not (trace
-// "001_043_2001_021").
+// 全局_关联值列表 := 参数_主表字段2 of each collected record that is still there, empty or not
+// (trace "001_043_2001_021").
 void 子程序_收集关联值(类别会话& 会话);
 
 ui::Handlers 窗口_删除确认_处理(类别会话& 会话);
@@ -61,81 +60,143 @@ void 删除确认_超级按钮_首页_被单击(ui::Form& 窗口, 类别会话& 
 
 namespace {
 
-// The children of N in the current classification only: other trees may use the same numbers.
-db::QueryResult 下级类别(const std::string& 编号, 类别会话& 会话) {
-  const int32_t connection = 会话.参数.参数_句柄;
-  db::Sql sql(connection);
-  sql.lit("select * from personmanage_sort where `上级编号`='")
-      .q(编号)
-      .lit("' and `分类项`='")
-      .q(会话.参数.参数_分类项)
-      .lit("'");
-  db::log_statement(connection, 会话.参数.参数_员工编号, "personmanage_sort", sql.str());
-  return db::query(connection, sql.str());
+constexpr const char* kTable = "personmanage_sort";
+
+// Statements up to this size are sent without asking the server for its limit: every server
+// the module meets takes them (max_allowed_packet is 16 kB at the least it is run with).
+constexpr size_t kUnaskedSize = 15 * 1024;
+// What the client and the host add to a statement (the list's paging and count), kept free.
+constexpr size_t kSpareSize = 1024;
+
+// The largest statement to send for one of `wanted` bytes: the server's max_allowed_packet,
+// asked once per deletion and only when a statement would pass the size every server takes.
+size_t 语句上限(size_t wanted, 类别会话& 会话) {
+  size_t& known = 会话.删除类别.语句上限;
+  if (known != 0) return known;
+  if (wanted <= kUnaskedSize) return kUnaskedSize;
+  const db::QueryResult packet = db::query(会话.参数.参数_句柄, "select @@max_allowed_packet");
+  const int64_t bytes = packet.has_rows() ? std::atoll(packet.rows.text(0).c_str()) : 0;
+  known = bytes > static_cast<int64_t>(kUnaskedSize + kSpareSize)
+              ? static_cast<size_t>(bytes) - kSpareSize
+              : kUnaskedSize;
+  return known;
 }
 
-// The numbers of the rows, empty ones included, in their order.
-std::vector<std::string> 各行编号(db::QueryResult& children) {
-  std::vector<std::string> numbers;
-  for (uint64_t i = 0; i < children.rows.row_count(); ++i) {
-    children.rows.seek(i);
-    numbers.push_back(children.rows.text("类别编号"));
+// What a quoted value adds to a statement at most: its literal, which is at worst a hex literal
+// of twice its length behind its character set, and the text around it.
+size_t 值长(const std::string& value) { return 2 * value.size() + 48; }
+
+// The runs [first, end) of the values that each fit one statement of `fixed` bytes besides them.
+// A value too long for a statement of its own still goes alone, and its statement fails.
+std::vector<std::pair<size_t, size_t>> 分批(const std::vector<std::string>& values, size_t fixed,
+                                            类别会话& 会话) {
+  size_t total = fixed;
+  for (const std::string& value : values) total += 值长(value);
+  const size_t limit = 语句上限(total, 会话);
+  std::vector<std::pair<size_t, size_t>> runs;
+  size_t first = 0, size = fixed;
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (i > first && size + 值长(values[i]) > limit) {
+      runs.emplace_back(first, i);
+      first = i;
+      size = fixed;
+    }
+    size += 值长(values[i]);
   }
-  return numbers;
+  if (first < values.size()) runs.emplace_back(first, values.size());
+  return runs;
+}
+
+// " in ('a','b',…)" for values[first, end), or "='a'" for one.
+void 值表(db::Sql& sql, const std::vector<std::string>& values, size_t first, size_t end) {
+  if (end == first + 1) {
+    sql.lit("='").q(values[first]).lit("'");
+    return;
+  }
+  sql.lit(" in ('").q(values[first]).lit("'");
+  for (size_t i = first + 1; i < end; ++i) sql.lit(",'").q(values[i]).lit("'");
+  sql.lit(")");
+}
+
+// values[first, end) as a derived table `p` of positions `k` (from 0) and values `n`: joined to a
+// host table, each row it meets comes with the position of the value it matched, and the
+// comparison stays the server's (the column's collation), as one equality per value would.
+void 位置表(db::Sql& sql, const std::vector<std::string>& values, size_t first, size_t end) {
+  sql.lit("(select 0 as `k`,'").q(values[first]).lit("' as `n`");
+  for (size_t i = first + 1; i < end; ++i) {
+    sql.lit(" union all select ").num(static_cast<int64_t>(i - first)).lit(",'");
+    sql.q(values[i]).lit("'");
+  }
+  sql.lit(") as p");
 }
 
 // A query of the main table, logged under its name.
 db::QueryResult 查主表(const db::Sql& sql, 类别会话& 会话) {
-  db::log_statement(会话.参数.参数_句柄, 会话.参数.参数_员工编号, 会话.参数.参数_主表名, sql.str());
-  return db::query(会话.参数.参数_句柄, sql.str());
+  return db::logged_query(会话.参数.参数_句柄, 会话.参数.参数_员工编号, 会话.参数.参数_主表名,
+                          sql.str());
+}
+
+// The branch below N in the current classification (other trees may use the same numbers), read
+// a whole level to a statement, each statement logged as it is sent: N's children are the
+// collection's own statement, each level below is 子程序_收集下级类别's. nullopt when a read
+// failed.
+std::optional<category::ChildLists> 读分支(const std::string& 编号, 类别会话& 会话) {
+  const int32_t connection = 会话.参数.参数_句柄;
+  bool first = true;
+  const category::QueryRunner run = [&](std::string_view statement) {
+    if (statement.starts_with("select @@")) return db::query(connection, statement);  // no level
+    if (!first) 报告("001_043_2001_022", 会话);
+    first = false;
+    return db::logged_query(connection, 会话.参数.参数_员工编号, kTable, std::string(statement));
+  };
+  return category::read_branch(
+      {编号}, category::table_level_reader(connection, kTable, 会话.参数.参数_分类项, false, run));
 }
 
 }  // namespace
 
 void 子程序_收集类别(const std::string& 编号, 类别会话& 会话) {
   报告("001_043_2001_017", 会话);
-  db::QueryResult children = 下级类别(编号, 会话);
-  if (children.outcome == db::Outcome::failed) return;
-  std::set<std::string> collected{编号};  // the category itself comes last, and only once
-  // Each new child, then its own branch before the next child: the order and the statements
-  // of a recursive walk, without its depth of calls.
-  category::depth_first(各行编号(children), [&collected, &会话](const std::string& number) {
-    if (number.empty() || !collected.insert(number).second) return std::vector<std::string>{};
-    会话.删除类别.全局_类别编号列表.push_back(number);
-    return 子程序_收集下级类别(number, 会话);
-  });
-  会话.删除类别.全局_类别编号列表.push_back(编号);
+  const std::optional<category::ChildLists> children = 读分支(编号, 会话);
+  if (!children) return;
+  // Each child directly followed by its own branch, each number once (a cycle of 上级编号 links
+  // ends), the category itself last.
+  auto& numbers = 会话.删除类别.全局_类别编号列表;
+  numbers = category::pre_order(编号, *children);
+  numbers.push_back(编号);
   子程序_收集关联记录(会话);
-}
-
-std::vector<std::string> 子程序_收集下级类别(const std::string& 编号, 类别会话& 会话) {
-  报告("001_043_2001_022", 会话);
-  db::QueryResult children = 下级类别(编号, 会话);
-  if (children.outcome == db::Outcome::failed) return {};
-  return 各行编号(children);
 }
 
 void 子程序_收集关联记录(类别会话& 会话) {
   报告("001_043_2001_018", 会话);
   const auto& p = 会话.参数;
-  for (const std::string& number : 会话.删除类别.全局_类别编号列表) {
-    db::Sql sql(会话.参数.参数_句柄);
-    sql.lit("select ")
-        .qn(p.参数_主表字段1)
-        .lit(",`id` from ")
-        .qn(p.参数_主表名)
-        .lit(" where ")
-        .qn(p.参数_主表字段1)
-        .lit("='")
-        .q(number)
-        .lit("'");
+  const std::vector<std::string>& numbers = 会话.删除类别.全局_类别编号列表;
+  auto& ids = 会话.删除类别.全局_关联记录列表;
+  // Many numbers to a statement; a failed statement skips its numbers.
+  const size_t fixed = 128 + 2 * (p.参数_主表名.size() + p.参数_主表字段1.size());
+  for (const auto& [first, end] : 分批(numbers, fixed, 会话)) {
+    db::Sql sql(p.参数_句柄);
+    if (end == first + 1) {
+      sql.lit("select ").qn(p.参数_主表字段1).lit(",`id` from ").qn(p.参数_主表名);
+      sql.lit(" where ").qn(p.参数_主表字段1);
+      值表(sql, numbers, first, end);
+    } else {
+      sql.lit("select p.`k`,t.`id` from ");
+      位置表(sql, numbers, first, end);
+      sql.lit(" join ").qn(p.参数_主表名).lit(" as t on t.").qn(p.参数_主表字段1).lit("=p.`n`");
+    }
     db::QueryResult records = 查主表(sql, 会话);
     if (records.outcome != db::Outcome::stored) continue;
-    for (uint64_t i = 0; i < records.rows.row_count(); ++i) {
-      records.rows.seek(i);
+    // Grouped by number in list order; within a number, in the order the server sent them.
+    std::vector<std::pair<int64_t, std::string>> found;
+    for (records.rows.first(); records.rows.at_row(); records.rows.next()) {
       std::string id = records.rows.text("id");
-      if (!id.empty()) 会话.删除类别.全局_关联记录列表.push_back(std::move(id));
+      if (id.empty()) continue;
+      found.emplace_back(end == first + 1 ? 0 : records.rows.integer(0), std::move(id));
     }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [k, id] : found) ids.push_back(std::move(id));
   }
 }
 
@@ -143,14 +204,27 @@ void 子程序_收集关联值(类别会话& 会话) {
   报告("001_043_2001_021", 会话);
   const auto& p = 会话.参数;
   const bool only_id = p.参数_主表字段2 == "id";
-  for (const std::string& id : 会话.删除类别.全局_关联记录列表) {
-    db::Sql sql(会话.参数.参数_句柄);
+  const std::vector<std::string>& ids = 会话.删除类别.全局_关联记录列表;
+  auto& values = 会话.删除类别.全局_关联值列表;
+  const size_t fixed = 128 + 2 * (p.参数_主表名.size() + p.参数_主表字段2.size());
+  for (const auto& [first, end] : 分批(ids, fixed, 会话)) {
+    db::Sql sql(p.参数_句柄);
     sql.lit("select ");
     if (!only_id) sql.qn(p.参数_主表字段2).lit(",");
-    sql.lit("`id` from ").qn(p.参数_主表名).lit(" where `id`='").q(id).lit("'");
-    db::QueryResult record = 查主表(sql, 会话);
-    if (record.outcome == db::Outcome::failed) continue;
-    会话.删除类别.全局_关联值列表.push_back(record.rows.text(p.参数_主表字段2));
+    sql.lit("`id` from ").qn(p.参数_主表名).lit(" where `id`");
+    值表(sql, ids, first, end);
+    db::QueryResult records = 查主表(sql, 会话);
+    if (records.outcome == db::Outcome::failed) continue;
+    // Each record's value, empty or not, in the order of the records; a record no longer there
+    // has none.
+    std::unordered_map<std::string, std::string> value_of;
+    for (records.rows.first(); records.rows.at_row(); records.rows.next()) {
+      value_of.emplace(records.rows.text("id"), records.rows.text(p.参数_主表字段2));
+    }
+    for (size_t i = first; i < end; ++i) {
+      const auto found = value_of.find(ids[i]);
+      if (found != value_of.end()) values.push_back(found->second);
+    }
   }
 }
 
@@ -166,33 +240,51 @@ bool 列表语句(db::Sql& sql, 类别会话& 会话) {
 void 查询列表(pager::类_分页& pager, 类别会话& 会话) {
   db::Sql sql(会话.参数.参数_句柄);
   if (!列表语句(sql, 会话)) return;
+  // The host sends the statement as it is: one the server would refuse (and drop the session
+  // for) is not handed over. 确定 still deletes what was collected.
+  if (sql.str().size() > 语句上限(sql.str().size(), 会话)) {
+    platform::message_box("要删除的记录太多，无法在列表中一一列出；确定仍将删除全部记录。",
+                          "警告信息", MB_OK | MB_ICONEXCLAMATION);
+    return;
+  }
   pager.方法_查询(会话.参数.参数_句柄, 会话.删除类别.全局_方案编号, sql.str(), 1,
                   会话.参数.参数_员工编号);
 }
 
-// Steps before the categories: related rows table by table and value by value (only with
-// related tables), then the main-table records, in the window's transaction; it stops at the
-// first failed statement.
+// Deletes the rows of the table whose column holds one of the values, many values to a
+// statement; false at the first failed statement.
+bool 按值删除(db::WriteTransaction& transaction, const std::string& table,
+              const std::string& column, const std::vector<std::string>& values, 类别会话& 会话) {
+  const size_t fixed = 64 + 2 * (table.size() + column.size());
+  for (const auto& [first, end] : 分批(values, fixed, 会话)) {
+    db::Sql sql(会话.参数.参数_句柄);
+    sql.lit("delete from ").qn(table).lit(" where ").qn(column);
+    值表(sql, values, first, end);
+    if (!transaction.execute(sql.str())) return false;
+  }
+  return true;
+}
+
+// Steps before the categories: related rows table by table (only with related tables), then the
+// main-table records, in the window's transaction; it stops at the first failed statement.
 void 删除记录(db::WriteTransaction& transaction, 类别会话& 会话) {
   const auto& p = 会话.参数;
   auto& lists = 会话.删除类别;
-  const int32_t connection = 会话.参数.参数_句柄;
   if (!p.参数_是否单表) {
     lists.全局_关联值列表.clear();
     子程序_收集关联值(会话);
+    // Each value once: the statement's result is the same.
+    std::vector<std::string> values;
+    std::unordered_set<std::string> seen;
+    for (const std::string& value : lists.全局_关联值列表) {
+      if (seen.insert(value).second) values.push_back(value);
+    }
     for (const std::string& table : texts::拆分(p.参数_关联表名, ',', texts::空项::略去)) {
-      for (const std::string& value : lists.全局_关联值列表) {
-        db::Sql sql(connection);
-        sql.lit("delete from ").qn(table).lit(" where ").qn(p.参数_关联字段1).lit("='").q(value);
-        sql.lit("'");
-        if (!transaction.execute(sql.str())) return;
-      }
+      if (!values.empty() && !按值删除(transaction, table, p.参数_关联字段1, values, 会话)) return;
     }
   }
-  for (const std::string& id : lists.全局_关联记录列表) {
-    db::Sql sql(connection);
-    sql.lit("delete from ").qn(p.参数_主表名).lit(" where `id`='").q(id).lit("'");
-    if (!transaction.execute(sql.str())) return;
+  if (!lists.全局_关联记录列表.empty()) {
+    按值删除(transaction, p.参数_主表名, "id", lists.全局_关联记录列表, 会话);
   }
 }
 
@@ -216,7 +308,7 @@ void 窗口_删除确认_创建完毕(ui::Form& 窗口, 类别会话& 会话) {
   auto& lists = 会话.删除类别;
   窗口.set_caption(p.参数_删除窗口标题);
   窗口.set_text("标签_提示", p.参数_删除标签标题);
-  platform::send_message(窗口.handle(kRecordList), LVM_DELETEALLITEMS, 0, 0);
+  lists::remove_all(窗口.handle(kRecordList));
   lists.全局_方案编号 =
       host::外部接口_取默认方案编号(会话.参数.参数_句柄, p.参数_框编号, 会话.参数.参数_员工编号);
   // The object of the previous opening goes whether or not this one makes a new one.
@@ -270,19 +362,6 @@ void 删除确认_超级按钮_确定_被单击(ui::Form& 窗口, 类别会话& 
 
 namespace {
 
-constexpr const char* kTable = "personmanage_sort";
-
-// Where a statement of deletions that starts at `first` ends (before `last` at the latest): the
-// numbers of at most 60 KB, which every server takes in one statement.
-size_t 一批之末(const std::vector<std::string>& numbers, size_t first, size_t last) {
-  size_t size = 0, end = first;
-  while (end < last && (end == first || size + 2 * numbers[end].size() + 32 < 60 * 1024)) {
-    size += 2 * numbers[end].size() + 32;  // at worst a hex literal, with its separator
-    ++end;
-  }
-  return end;
-}
-
 // Deletes the categories numbered numbers[first, end). Several go as a join on a derived table
 // of their numbers, which the server looks up by number whatever its statistics say (a long IN
 // list on a table with a million rows deleted but not yet purged is read as a full scan).
@@ -294,31 +373,64 @@ db::Sql 删除语句(const std::vector<std::string>& numbers, size_t first, size
     sql.lit("' and `分类项`='").q(会话.参数.参数_分类项).lit("'");
     return sql;
   }
-  sql.lit("delete t from personmanage_sort as t join (select '").q(numbers[first]);
-  sql.lit("' as `n`");
-  for (size_t i = first + 1; i < end; ++i) sql.lit(" union all select '").q(numbers[i]).lit("'");
-  sql.lit(") as p on t.`类别编号`=p.`n` where t.`分类项`='").q(会话.参数.参数_分类项).lit("'");
+  sql.lit("delete t from personmanage_sort as t join ");
+  位置表(sql, numbers, first, end);
+  sql.lit(" on t.`类别编号`=p.`n` where t.`分类项`='").q(会话.参数.参数_分类项).lit("'");
   return sql;
 }
 
-// The branch as it is now, read again inside the transaction with locks on every row read: a
-// category someone added under it since it was collected goes with it, and one still being added
-// makes the read wait for it (or fail, and the deletion with it). The collected list orders the
-// categories the user was asked about; what the read adds comes before the selected category,
-// which stays last.
+// Locks the rows of the categories with these numbers as an add reads its parent: by number
+// and classification, for update. The add's shared-lock read of its parent then waits for the
+// deletion whatever the table's indexes make the server lock for it (an index entry, or the row),
+// and an add that got there first has committed before this returns. False when a statement
+// failed (the transaction has failed).
+bool 锁定编号(db::WriteTransaction& transaction, const std::vector<std::string>& numbers,
+              类别会话& 会话) {
+  const size_t fixed = 160 + 2 * 会话.参数.参数_分类项.size();
+  for (const auto& [first, end] : 分批(numbers, fixed, 会话)) {
+    db::Sql sql(会话.参数.参数_句柄);
+    sql.lit("select `id` from personmanage_sort where `分类项`='").q(会话.参数.参数_分类项);
+    sql.lit("' and `类别编号`");
+    值表(sql, numbers, first, end);
+    sql.lit(" for update");
+    if (transaction.query(sql.str()).outcome != db::Outcome::stored) return false;
+  }
+  return true;
+}
+
+// The branch as it is now, read again inside the transaction. Its categories are locked first as
+// an add would read them (so no add under them can start, and one that started has committed),
+// then the branch is read with locks; a category the read finds that was not locked yet (added
+// since the collection) is locked too and the branch read again, until every category read was
+// locked before the read. A category added under the branch before the deletion began goes with
+// it. The collected list orders the categories the user was asked about; what the read adds comes
+// before the selected category, which stays last. Empty when a read failed: the transaction has
+// failed, and nothing is deleted.
 std::vector<std::string> 锁定类别(db::WriteTransaction& transaction, 类别会话& 会话) {
   std::vector<std::string> numbers = 会话.删除类别.全局_类别编号列表;
   if (numbers.empty()) return numbers;
   const std::string selected = numbers.back();
-  const int32_t connection = 会话.参数.参数_句柄;
-  const std::optional<category::ChildLists> children = category::read_branch(
-      {selected}, category::table_level_reader(
-                      connection, kTable, 会话.参数.参数_分类项, true,
-                      [&transaction](std::string_view sql) { return transaction.query(sql); }));
-  if (!children) return {};  // the transaction has failed: nothing is deleted
+  const category::LevelReader read_level = category::table_level_reader(
+      会话.参数.参数_句柄, kTable, 会话.参数.参数_分类项, true,
+      [&transaction](std::string_view sql) { return transaction.query(sql); });
+  std::unordered_set<std::string> locked;
+  std::vector<std::string> to_lock = numbers;
+  std::vector<std::string> found;
+  while (!to_lock.empty()) {
+    if (!锁定编号(transaction, to_lock, 会话)) return {};
+    locked.insert(to_lock.begin(), to_lock.end());
+    const std::optional<category::ChildLists> branch =
+        category::read_branch({selected}, read_level);
+    if (!branch) return {};
+    found = category::pre_order(selected, *branch);
+    to_lock.clear();
+    for (const std::string& number : found) {
+      if (locked.count(number) == 0) to_lock.push_back(number);
+    }
+  }
   numbers.pop_back();
   const std::unordered_set<std::string> collected(numbers.begin(), numbers.end());
-  for (std::string& number : category::pre_order(selected, *children)) {
+  for (std::string& number : found) {
     if (collected.count(number) == 0) numbers.push_back(std::move(number));
   }
   numbers.push_back(selected);
@@ -392,14 +504,17 @@ db::Ending 子程序_执行删除类别(类别会话& 会话) {
   报告("001_043_2001_019", 会话);
   const int32_t connection = 会话.参数.参数_句柄;
   db::WriteTransaction transaction(connection, kTable);
-  const std::vector<std::string> numbers = 锁定类别(transaction, 会话);
-  // The sub-categories a few thousand to a statement, in their order, then the selected category
-  // by itself, last. Within the current classification: other trees may use the same numbers.
-  for (size_t first = 0; first < numbers.size() && transaction.ok();) {
-    const size_t end =
-        first + 1 == numbers.size() ? numbers.size() : 一批之末(numbers, first, numbers.size() - 1);
-    transaction.execute(删除语句(numbers, first, end, 会话).str());
-    first = end;
+  std::vector<std::string> numbers = 锁定类别(transaction, 会话);
+  // The sub-categories as many to a statement as the server takes, in their order, then the
+  // selected category by itself, last. Within the current classification: other trees may use
+  // the same numbers.
+  if (!numbers.empty()) {
+    const std::string selected = std::move(numbers.back());
+    numbers.pop_back();
+    for (const auto& [first, end] : 分批(numbers, 256, 会话)) {
+      if (!transaction.execute(删除语句(numbers, first, end, 会话).str())) break;
+    }
+    transaction.execute(删除语句({selected}, 0, 1, 会话).str());
   }
   const db::Ending ending = transaction.finish();
   // An outcome the module cannot know is not logged as a rollback.

@@ -48,9 +48,7 @@ ui::Handlers 窗口_类别设置_处理(类别会话& 会话) {
   h.on(ui::Event::created, ui::bound(窗口_类别设置_创建完毕, 会话));
   h.on(ui::Event::close_request, ui::bound(窗口_类别设置_可否被关闭, 会话));
   h.on(ui::Event::destroyed, ui::bound(窗口_类别设置_将被销毁, 会话));
-  h.on(kCategoryTree, ui::Event::item_expanding,
-       ui::guarded(
-           [&会话](ui::Form& w, const ui::EventArgs& e) { 子程序_填充类别树(w, e.index, 会话); }));
+  h.on(kCategoryTree, ui::Event::item_expanding, ui::bound(子程序_填充类别树, 会话));
   h.on(kCategoryTree, ui::Event::double_clicked, ui::bound(树型框_类别_被双击, 会话));
   h.on("超级按钮_新建", ui::Event::clicked, ui::bound(超级按钮_新建_被单击, 会话));
   h.on("超级按钮_修改", ui::Event::clicked, ui::bound(超级按钮_修改_被单击, 会话));

@@ -4,6 +4,7 @@
 // window again, or another module window) brings its own session and leaves this one as it was.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -46,6 +47,7 @@ struct 类别会话 {
     std::vector<std::string> 全局_关联值列表;
     std::string 全局_方案编号;
     std::string 全局_记录条件;
+    size_t 语句上限 = 0;   // the longest statement the server takes, once asked (0: not yet)
     pager::窗口分页 分页;  // 窗口_删除确认's record list, while it is open
   } 删除类别;
 };

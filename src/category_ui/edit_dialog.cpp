@@ -4,7 +4,6 @@
 // open either way). The window's declaration is edit_window.cpp.
 #include "category_ui/edit_dialog.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -19,6 +18,7 @@
 #include "host/image_group.h"
 #include "host/korlan.h"
 #include "host/tinsa.h"
+#include "lists/list_items.h"
 #include "platform/platform.h"
 #include "platform/ui/guarded.h"
 
@@ -35,64 +35,14 @@ bool 子程序_修改编号是否重复(const std::string& 分类项, const std:
 // The same test against rows other than id, for the text of 编辑框_修改编号.
 bool 子程序_修改编号是否被占用(int32_t id, const std::string& 修改编号, 类别会话& 会话);
 
-void 图标列表_加入(int32_t list, int32_t 图片数);
-// Focuses and selects the row, making it the current row.
-void 图标列表_置当前行(int32_t list, int32_t row);
-// The current (focused) row; -1 when there is none.
-int32_t 图标列表_当前行(int32_t list);
-std::string 图标列表_行标题(int32_t list, int32_t row);
-
 namespace {
 
-uintptr_t as_index(int32_t index) { return static_cast<uintptr_t>(static_cast<intptr_t>(index)); }
-
-}  // namespace
-
+// The icon chooser's rows: one per picture of the group, captioned by its index.
 void 图标列表_加入(int32_t list, int32_t 图片数) {
   // A report list shows its rows only in columns: one column for the captions.
-  LVCOLUMNA column{};
-  column.mask = LVCF_WIDTH;
-  if (platform::send_message(list, LVM_GETCOLUMNA, 0, reinterpret_cast<intptr_t>(&column)) == 0) {
-    std::string caption;
-    column.mask = LVCF_TEXT | LVCF_WIDTH;
-    column.cx = 200;
-    column.pszText = caption.data();
-    platform::send_message(list, LVM_INSERTCOLUMNA, 0, reinterpret_cast<intptr_t>(&column));
-  }
-  for (int32_t k = 0; k < 图片数; ++k) {
-    std::string caption = std::to_string(k);
-    LVITEMA row{};
-    row.mask = LVIF_TEXT | LVIF_IMAGE;
-    row.iItem = k;
-    row.pszText = caption.data();
-    row.iImage = k;
-    platform::send_message(list, LVM_INSERTITEMA, 0, reinterpret_cast<intptr_t>(&row));
-  }
+  if (!lists::has_column(list)) lists::add_column(list, 200);
+  for (int32_t k = 0; k < 图片数; ++k) lists::add_row(list, k, std::to_string(k), k);
 }
-
-void 图标列表_置当前行(int32_t list, int32_t row) {
-  LVITEMA state{};
-  state.stateMask = LVIS_FOCUSED | LVIS_SELECTED;
-  state.state = LVIS_FOCUSED | LVIS_SELECTED;
-  platform::send_message(list, LVM_SETITEMSTATE, as_index(row), reinterpret_cast<intptr_t>(&state));
-}
-
-int32_t 图标列表_当前行(int32_t list) {
-  return static_cast<int32_t>(
-      platform::send_message(list, LVM_GETNEXTITEM, as_index(-1), LVNI_FOCUSED));
-}
-
-std::string 图标列表_行标题(int32_t list, int32_t row) {
-  std::array<char, 32> buffer{};
-  LVITEMA read{};
-  read.iSubItem = 0;
-  read.pszText = buffer.data();
-  read.cchTextMax = static_cast<int>(buffer.size());
-  platform::send_message(list, LVM_GETITEMTEXTA, as_index(row), reinterpret_cast<intptr_t>(&read));
-  return buffer.data();
-}
-
-namespace {
 
 // Add mode: the parent row into 全局_类别记录; false when it cannot be read.
 bool 读父类别(ui::Form& 窗口, 类别会话& 会话) {
@@ -178,15 +128,15 @@ void 超级按钮_选择_被单击(ui::Form& 窗口, 类别会话& 会话) {
   报告("001_043_2004_007", 会话);
   窗口.set_visible(kIconList, true);
   窗口.focus(kIconList);
-  图标列表_置当前行(窗口.handle(kIconList), 0);
+  lists::mark_current(窗口.handle(kIconList), 0);
 }
 
 void 超级列表框1_被选择(ui::Form& 窗口, int32_t 行, 类别会话& 会话) {
   报告("001_043_2004_008", 会话);
   const int32_t list = 窗口.handle(kIconList);
-  const int32_t row = 行 >= 0 ? 行 : 图标列表_当前行(list);
+  const int32_t row = 行 >= 0 ? 行 : lists::focused_row(list);
   if (row < 0) return;
-  窗口.set_text("编辑框_图标", 图标列表_行标题(list, row));
+  窗口.set_text("编辑框_图标", lists::text(list, row));
   窗口.set_visible(kIconList, false);
   窗口.set_picture("图片框1", host::外部接口_界面色_取树型框小图片图片组(), row);
   窗口.focus("编辑框_备注");
@@ -210,8 +160,8 @@ std::string 子程序_生成类别编号(类别会话& 会话) {
          "`personmanage_sort` where `分类项`='")
       .q(会话.参数.参数_分类项)
       .lit("'");
-  db::log_statement(connection, 会话.参数.参数_员工编号, "personmanage_sort", sql.str());
-  db::QueryResult result = db::query(connection, sql.str());
+  db::QueryResult result =
+      db::logged_query(connection, 会话.参数.参数_员工编号, "personmanage_sort", sql.str());
   if (!result.has_rows()) return {};
   const int32_t largest = result.rows.integer(0);
   if (largest == 0) return {};
@@ -320,19 +270,25 @@ void 添加(ui::Form& 窗口, const 输入& in, 类别会话& 会话) {
   窗口.focus("编辑框_修改编号");
 }
 
+// The checks run inside the update's transaction: the row is locked by the existence test, so
+// one deleted meanwhile is told as gone rather than updated in vain (an update of no row, or of
+// the same values, changes nothing either way).
 void 修改(ui::Form& 窗口, const 输入& in, 类别会话& 会话) {
   const int32_t connection = 会话.参数.参数_句柄;
   const int32_t id = 会话.全局_类别id;
-  if (!category::子程序_类别是否存在(会话.参数.参数_句柄, 会话.参数.参数_员工编号, id)) {
-    host::外部接口_信息框(connection, "001_043_00034", "");
+  db::WriteTransaction transaction(connection, kTable);
+  if (!category::子程序_类别是否存在(transaction, connection, 会话.参数.参数_员工编号, id)) {
+    const bool read = transaction.ok();
+    transaction.abandon();
+    host::外部接口_信息框(connection, read ? "001_043_00034" : "001_043_00032", "");
     return;
   }
   if (子程序_修改编号是否被占用(id, in.修改编号, 会话)) {
+    transaction.abandon();
     回到修改编号(窗口, 会话);
     host::外部接口_信息框(connection, "001_043_00029", "");
     return;
   }
-  db::WriteTransaction transaction(connection, kTable);
   db::Sql sql(connection);
   sql.lit("update personmanage_sort set `类别名称`='")
       .q(in.名称)

@@ -20,14 +20,14 @@ bool 子程序_记录条件(db::Sql& sql, const std::vector<std::string>& ids) {
     const std::optional<int64_t> value = 整数id(id);
     if (!value) continue;
     if (first) {
-      sql.lit("`id`=");
+      sql.lit("`id` in (");
     } else {
-      sql.lit(" or`id`=");
+      sql.lit(",");
     }
     sql.num(*value);
     first = false;
   }
-  if (!first) sql.lit(" ");
+  if (!first) sql.lit(")");
   return !first;
 }
 

@@ -1,6 +1,6 @@
-// The id condition of the deletion window's list: "`id`=a or`id`=b " for the collected record
-// ids. The ids come from a host table, so each is embedded only as an integer; an id that is no
-// integer is left out.
+// The id condition of the deletion window's list: "`id` in (a,b)" for the collected record ids,
+// which the server looks up as one set however many there are. The ids come from a host table,
+// so each is embedded only as an integer; an id that is no integer is left out.
 #pragma once
 
 #include <cstdint>

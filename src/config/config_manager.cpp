@@ -19,7 +19,6 @@
 #include "config/item_dialog.h"
 #include "config/manager_layout.h"
 #include "config/manager_window.h"
-#include "config/native_list.h"
 #include "db/query.h"
 #include "db/sql.h"
 #include "db/write_transaction.h"
@@ -27,6 +26,7 @@
 #include "host/pellow.h"
 #include "host/theme.h"
 #include "host/tinsa.h"
+#include "lists/list_items.h"
 #include "pager/pager_bar.h"
 #include "pager/pager_objects.h"
 #include "platform/ui/guarded.h"
@@ -44,7 +44,8 @@ inline constexpr const char* kConfigClassification = "pz_pzx";
 // none. False, after telling the user ("001_043_00009"), when it can be neither read nor made.
 bool 子程序_补建配置类别(配置会话& 会话);
 
-// The window's creation: the first category, theme, pager, tree and the first selection.
+// The window's creation: theme, pager, tree (with the first category when the classification has
+// none) and the first selection.
 void 子程序_配置项管理创建(ui::Form& 窗口, 配置会话& 会话);
 
 // Fills the list from page 1 with the items of the selected category and all its
@@ -94,10 +95,6 @@ void apply_theme(ui::Form& window) {
 }  // namespace
 
 void 子程序_配置项管理创建(ui::Form& 窗口, 配置会话& 会话) {
-  if (!子程序_补建配置类别(会话)) {
-    窗口.close();
-    return;
-  }
   apply_theme(窗口);
   窗口.set_image_list("工具条_管理", host::外部接口_界面色_取工具条图片组());
   ui::Rect bar = 窗口.rect("工具条_管理");
@@ -108,6 +105,15 @@ void 子程序_配置项管理创建(ui::Form& 窗口, 配置会话& 会话) {
   const int32_t tree = 窗口.handle(kTree);
   窗口.set_image_list(kTree, host::外部接口_界面色_取树型框小图片图片组());
   category::外部接口_读类别到树(会话.全局_Mysql句柄, tree, kConfigClassification, -1, "", 0);
+  // A tree with categories says the classification has rows; only an empty one asks, and gets
+  // its first category when the classification has none.
+  if (category::item_at(tree, 0) == nullptr) {
+    if (!子程序_补建配置类别(会话)) {
+      窗口.close();
+      return;
+    }
+    category::外部接口_读类别到树(会话.全局_Mysql句柄, tree, kConfigClassification, -1, "", 0);
+  }
   category::expand_item(tree, category::item_at(tree, 0));
   // Selecting the item raises the selection change, which loads the list.
   if (HTREEITEM first = category::item_at(tree, 0)) category::select_item(tree, first);
@@ -184,12 +190,12 @@ bool 子程序_添加配置项(ui::Form&, 配置会话& 会话) {
 bool 子程序_修改配置项(ui::Form& 窗口, 配置会话& 会话) {
   const int32_t c = 会话.全局_Mysql句柄;
   const int32_t list = 窗口.handle(kList);
-  const int32_t row = 子程序_取现行选中项(list);
+  const int32_t row = lists::current_row(list);
   if (row < 0) {
     host::外部接口_信息框(c, "001_043_00012", "");
     return false;
   }
-  const int32_t V = 子程序_取行数值(list, row);
+  const int32_t V = lists::value(list, row).value_or(0);
   会话.全局_配置项id = V;
   if (V == 0) {
     host::外部接口_信息框(c, "001_043_00012", "");
@@ -244,7 +250,7 @@ constexpr Entry kCommands[] = {
 void 子程序_工具条命令(ui::Form& 窗口, const std::string& 标题, 配置会话& 会话) {
   const 选择记忆 memory{
       category::index_of(窗口.handle(kTree), category::selected_item(窗口.handle(kTree))),
-      子程序_取现行选中项(窗口.handle(kList))};
+      lists::current_row(窗口.handle(kList))};
   for (const Entry& e : kCommands) {
     if (e.caption != 标题) continue;
     if (e.run(窗口, 会话)) 子程序_刷新(窗口, memory, 会话);
@@ -258,7 +264,7 @@ void 子程序_刷新(ui::Form& 窗口, const 选择记忆& 记忆, 配置会话
   if (HTREEITEM item = category::item_at(tree, 记忆.树项)) category::select_item(tree, item);
   子程序_读配置项列表(窗口, 会话);
   窗口.focus(kList);
-  子程序_置现行选中项(窗口.handle(kList), 记忆.列表行);
+  lists::select_only(窗口.handle(kList), 记忆.列表行);
 }
 
 namespace {
@@ -300,7 +306,7 @@ ui::Handlers 子程序_配置项管理处理(配置会话& 会话) {
                                        e.index, "", 0);
        }));
   h.on(kList, ui::Event::double_clicked, ui::guarded([&会话](ui::Form& w, const ui::EventArgs&) {
-         if (子程序_取现行选中项(w.handle(kList)) >= 0) 子程序_工具条命令(w, "修改配置项", 会话);
+         if (lists::current_row(w.handle(kList)) >= 0) 子程序_工具条命令(w, "修改配置项", 会话);
        }));
   h.on("工具条_管理", ui::Event::toolbar_clicked,
        ui::guarded([&会话](ui::Form& w, const ui::EventArgs& e) {
@@ -341,7 +347,7 @@ int32_t 外部接口_配置项管理(int32_t 参数_句柄, const std::string& �
 
 bool 子程序_删除配置项命令(ui::Form& 窗口, 配置会话& 会话) {
   const int32_t c = 会话.全局_Mysql句柄;
-  if (子程序_取现行选中项(窗口.handle(kList)) < 0) {
+  if (lists::current_row(窗口.handle(kList)) < 0) {
     host::外部接口_信息框(c, "001_043_00013", "");
     return false;
   }
@@ -354,12 +360,12 @@ bool 子程序_删除配置项命令(ui::Form& 窗口, 配置会话& 会话) {
 void 子程序_删除配置项(ui::Form& 窗口, 配置会话& 会话) {
   const int32_t c = 会话.全局_Mysql句柄;
   const int32_t list = 窗口.handle(kList);
-  const std::vector<int32_t> rows = 子程序_取选中行(list);
+  const std::vector<int32_t> rows = lists::selected_rows(list);
 
   db::WriteTransaction transaction(c, "pz", db::ErrorText::read);
   for (int32_t row : rows) {
     db::Sql sql(c);
-    sql.lit("delete from pz where `id`='").num(子程序_取行数值(list, row)).lit("'");
+    sql.lit("delete from pz where `id`='").num(lists::value(list, row).value_or(0)).lit("'");
     if (!transaction.execute(sql.str())) break;
   }
   if (transaction.finish() != db::Ending::committed) {
@@ -372,7 +378,8 @@ void 子程序_删除配置项(ui::Form& 窗口, 配置会话& 会话) {
 bool 子程序_补建配置类别(配置会话& 会话) {
   const int32_t c = 会话.全局_Mysql句柄;
   {
-    db::QueryResult r = db::query(c, "select * from personmanage_sort where `分类项`='pz_pzx'");
+    db::QueryResult r =
+        db::query(c, "select `id` from personmanage_sort where `分类项`='pz_pzx' limit 1");
     if (r.outcome == db::Outcome::failed) {
       host::外部接口_信息框(c, "001_043_00009", host::外部接口_取mysql错误(c));
       return false;

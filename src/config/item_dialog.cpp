@@ -115,20 +115,34 @@ void refuse_name(ui::Form& window, int32_t c, const Fields& f) {
   host::外部接口_信息框(c, "001_043_00020", "");
 }
 
+// The duplicate test as a locking read inside the write's transaction: an item of the same name
+// and module another host adds meanwhile is either seen (its commit came first) or makes this
+// read wait for it, so two hosts cannot both add it. Under REPEATABLE READ the lock covers the
+// gap where the name would go; a deadlock of two such adds fails one of them. True when the
+// name is free; a failed read fails the transaction.
+bool name_free(db::WriteTransaction& transaction, int32_t c, const Fields& f, int32_t other_than) {
+  db::Sql test(c);
+  test.lit("select `id` from pz where `配置项`='").q(f.name).lit("' and `模块号`='").q(f.module);
+  test.lit("'");
+  if (other_than != 0) test.lit(" and `id`<>").num(other_than);
+  test.lit(" for update");
+  const db::QueryResult taken = transaction.query(test.str());
+  return transaction.ok() && !taken.has_rows();
+}
+
 void add(ui::Form& window, const Fields& f, const std::string& now, 配置会话& 会话) {
   const int32_t c = 会话.全局_Mysql句柄;
-  db::Sql test(c);
-  test.lit("select * from pz where `配置项`='")
-      .q(f.name)
-      .lit("'and `模块号`='")
-      .q(f.module)
-      .lit("' ");
-  if (db::子程序_有记录(c, test.str())) {
+  db::WriteTransaction transaction(c, "pz", db::ErrorText::read);
+  if (!name_free(transaction, c, f, 0)) {
+    if (!transaction.ok()) {
+      transaction.abandon();
+      host::外部接口_信息框(c, "001_043_00021", transaction.error_text());
+      return;
+    }
+    transaction.abandon();
     refuse_name(window, c, f);
     return;
   }
-
-  db::WriteTransaction transaction(c, "pz", db::ErrorText::read);
   db::Sql insert(c);
   insert
       .lit(
@@ -162,22 +176,28 @@ void add(ui::Form& window, const Fields& f, const std::string& now, 配置会话
   host::外部接口_信息框(c, "001_043_00022", "");
 }
 
+// The item is read with a lock first: one deleted meanwhile fails the modify (the update of no
+// row would report success), one being changed elsewhere makes it wait.
 void modify(ui::Form& window, const Fields& f, const std::string& now, 配置会话& 会话) {
   const int32_t c = 会话.全局_Mysql句柄;
-  db::Sql test(c);
-  test.lit("select * from pz where `配置项`='")
-      .q(f.name)
-      .lit("' and `id`<>")
-      .num(会话.全局_配置项id)
-      .lit(" and `模块号`='")
-      .q(f.module)
-      .lit("'");
-  if (db::子程序_有记录(c, test.str())) {
+  db::WriteTransaction transaction(c, "pz");
+  db::Sql row(c);
+  row.lit("select `id` from pz where `id`=").num(会话.全局_配置项id).lit(" for update");
+  if (!transaction.query(row.str()).has_rows()) {
+    transaction.abandon();
+    host::外部接口_信息框(c, "001_043_00024", "");
+    return;
+  }
+  if (!name_free(transaction, c, f, 会话.全局_配置项id)) {
+    const bool read = transaction.ok();
+    transaction.abandon();
+    if (!read) {
+      host::外部接口_信息框(c, "001_043_00024", "");
+      return;
+    }
     refuse_name(window, c, f);
     return;
   }
-
-  db::WriteTransaction transaction(c, "pz");
   db::Sql update(c);
   update.lit("update pz set `配置项`='")
       .q(f.name)

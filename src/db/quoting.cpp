@@ -48,36 +48,6 @@ bool single_character(Charset charset, unsigned char c) {
   return charset == Charset::sjis && in(c, 0xA1, 0xDF);
 }
 
-// What the client library last heard about backslashes, without a round trip: the status flags
-// through mariadb_get_info, else the client's own escaping of one backslash, which doubles it
-// only while escapes are on. The quoting variant never fails; the plain one of MySQL 8 refuses
-// (-1) under NO_BACKSLASH_ESCAPES, which also means "off". With no way to tell, "off": its hex
-// form reads the same in both modes.
-bool backslash_escapes(const platform::MysqlClient& client, MYSQL* mysql) {
-  if (client.server_status != nullptr) {
-    return (client.server_status(mysql) & SERVER_STATUS_NO_BACKSLASH_ESCAPES) == 0;
-  }
-  char out[3] = {};
-  if (client.real_escape_string_quote != nullptr) {
-    return client.real_escape_string_quote(mysql, out, "\\", 1, '\'') == 2;
-  }
-  if (client.real_escape_string != nullptr)
-    return client.real_escape_string(mysql, out, "\\", 1) == 2;
-  return false;
-}
-
-// A character-set name fit to follow "_" in a statement.
-bool plain_name(std::string_view name) {
-  if (name.empty()) return false;
-  for (char c : name) {
-    if (!in(static_cast<unsigned char>(c), 'a', 'z') &&
-        !in(static_cast<unsigned char>(c), '0', '9') && c != '_') {
-      return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 Charset charset_named(std::string_view name) {
@@ -95,11 +65,7 @@ Quoting quoting_of(int32_t connection) {
   if (mysql == nullptr || client == nullptr) return {};
   const char* name = client->character_set_name(mysql);
   Quoting quoting;
-  if (name != nullptr) {
-    quoting.charset = charset_named(name);
-    if (plain_name(name)) quoting.charset_name = name;
-  }
-  quoting.backslash_escapes = backslash_escapes(*client, mysql);
+  if (name != nullptr) quoting.charset = charset_named(name);
   return quoting;
 }
 
@@ -151,37 +117,49 @@ bool holds_backslash(Charset charset, std::string_view text) {
 }
 
 std::string 子程序_SQL转义(std::string_view text, const Quoting& quoting) {
-  // Doubling "'" first and "\" afterwards over the whole text gives the same bytes as doubling
-  // both in one pass, since neither doubling produces the other character.
   std::string out;
   out.reserve(text.size() + 8);
   for (std::size_t i = 0; i < text.size();) {
     const std::size_t n = char_length(quoting.charset, text, i);
-    if (n == 1 && (text[i] == '\'' || (text[i] == '\\' && quoting.backslash_escapes))) {
-      out.push_back(text[i]);
-    }
+    if (n == 1 && text[i] == '\'') out.push_back('\'');
     out.append(text.substr(i, n));
     i += n;
   }
   return out;
 }
 
-bool needs_hex_literal(std::string_view text, const Quoting& quoting) {
-  return !quoting.backslash_escapes && holds_backslash(quoting.charset, text);
+bool needs_expression(std::string_view text, const Quoting& quoting) {
+  return holds_backslash(quoting.charset, text);
 }
 
 std::string value_literal(std::string_view text, const Quoting& quoting) {
-  if (!needs_hex_literal(text, quoting)) return "'" + 子程序_SQL转义(text, quoting) + "'";
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string out;
-  out.reserve(text.size() * 2 + quoting.charset_name.size() + 5);
-  if (!quoting.charset_name.empty()) out.append("_").append(quoting.charset_name).append(" ");
-  out.append("X'");
-  for (unsigned char c : text) {
-    out.push_back(kDigits[c >> 4]);
-    out.push_back(kDigits[c & 0x0F]);
+  if (!needs_expression(text, quoting)) return "'" + 子程序_SQL转义(text, quoting) + "'";
+  // Pieces between the backslashes of their own, and each run of those as left() of twice as
+  // many. No piece is empty: under EMPTY_STRING_IS_NULL an empty literal would void the concat.
+  std::string out = "concat(";
+  out.reserve(text.size() * 2 + 24);
+  std::size_t piece = 0;  // where the current piece without backslashes starts
+  const auto close_piece = [&](std::size_t end) {
+    if (end == piece) return;
+    if (out.back() != '(') out.push_back(',');
+    out.append("'").append(子程序_SQL转义(text.substr(piece, end - piece), quoting)).append("'");
+  };
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t n = char_length(quoting.charset, text, i);
+    if (n > 1 || text[i] != '\\') {
+      i += n;
+      continue;
+    }
+    close_piece(i);
+    std::size_t run = 0;
+    while (i < text.size() && text[i] == '\\') ++run, ++i;
+    if (out.back() != '(') out.push_back(',');
+    out.append("left('").append(2 * run, '\\').append("',").append(std::to_string(run));
+    out.push_back(')');
+    piece = i;
   }
-  out.push_back('\'');
+  close_piece(text.size());
+  out.push_back(')');
   return out;
 }
 

@@ -2,10 +2,11 @@
 // comes from outside goes in through its quoting rule: q for values, qn for names, digits for
 // integers. Nothing else can reach the text.
 //
-// A value sits between two quotes of the fixed text ("`a`='", q(x), "'"). When its literal has
-// to be a hex literal, q takes the opening quote back and the next fixed text gives up its
-// closing one. A name that cannot be sent (or a value not between quotes) voids the statement:
-// str() is then empty, and the db layer sends no empty statement.
+// A value sits between two quotes of the fixed text ("`a`='", q(x), "'"). When it holds a
+// backslash of its own, its literal is a concat() expression (db/quoting.h): q takes the
+// opening quote back and the next fixed text gives up its closing one. A name that cannot be sent
+// (or a value not between quotes) voids the statement: str() is then empty, and the db layer sends
+// no empty statement.
 #pragma once
 
 #include <cstddef>
@@ -36,7 +37,7 @@ class Sql {
   // q(value), without the surrounding quotes (the fixed text carries them).
   Sql& q(std::string_view value) {
     if (refused_) return *this;
-    if (!needs_hex_literal(value, quoting_)) {
+    if (!needs_expression(value, quoting_)) {
       text_ += 子程序_SQL转义(value, quoting_);
       return *this;
     }

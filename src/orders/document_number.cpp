@@ -85,11 +85,12 @@ std::string 外部接口_生成编号(int32_t 参数_Mysql句柄, const std::str
   const 日模式 模式 = 子程序_日模式(前缀, 当日.quoting().charset);
   当日.lit("select * from ").qn(参数_表名).lit(" where ").qn(参数_字段名);
   子程序_加模式(当日, 模式);
+  // Whether the day has a number at all: one row tells, however many the day holds.
+  当日.lit(" limit 1");
   db::QueryResult 当日编号 =
       db::logged_query(参数_Mysql句柄, module_state::当前员工编号(), 参数_表名, 当日.str());
   if (当日编号.outcome == db::Outcome::failed) return {};
   if (!当日编号.has_rows()) return 前缀 + "001";
-  // Only the count was needed: free the day's rows before the next query.
   当日编号.rows.release();
 
   // A last part that is not a number casts to 0.

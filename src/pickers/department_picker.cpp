@@ -83,8 +83,8 @@ void 确定(ui::Form& form, 选择会话& 会话) {
       .lit("'and `分类项`='")
       .q(s.全局_分类项)
       .lit("' order by `id`");
-  db::log_statement(C, s.全局_员工编号, "personmanage_sort", sql.str());
-  const db::QueryResult found = db::query(C, sql.str());
+  const db::QueryResult found =
+      db::logged_query(C, s.全局_员工编号, "personmanage_sort", sql.str());
   if (!found.has_rows()) {
     host::外部接口_信息框(C, "001_043_00045", "");
     return;
@@ -106,9 +106,7 @@ ui::Handlers 窗口_选择部门_处理(选择会话& 会话) {
   using ui::Event;
   ui::Handlers handlers;
   handlers.on(Event::created, ui::bound(窗口创建, 会话));
-  handlers.on(
-      kTree, Event::item_expanding,
-      ui::guarded([&会话](ui::Form& f, const ui::EventArgs& a) { 展开(f, a.index, 会话); }));
+  handlers.on(kTree, Event::item_expanding, ui::bound(展开, 会话));
   handlers.on(kTree, Event::double_clicked, ui::guarded([&会话](ui::Form& f, const ui::EventArgs&) {
                 host::trace("001_043_2005_006", 会话.全局_员工编号);
                 确定(f, 会话);

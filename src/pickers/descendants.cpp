@@ -1,5 +1,13 @@
 #include "pickers/descendants.h"
 
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
 #include "category/subtree_walk.h"
 #include "db/query.h"
 #include "db/sql.h"
@@ -11,78 +19,229 @@
 namespace pickers {
 namespace {
 
-// Appends the rows' new non-empty numbers to the global list and to `level`.
-void take_numbers(const std::string& statement, 已收集集合& seen, 编号列表& level, 选择会话& 会话) {
-  auto& state = 会话;
-  db::QueryResult found = db::query(state.全局_Mysql句柄, statement);
-  if (found.outcome != db::Outcome::stored) return;
-  for (uint64_t i = 0; i < found.rows.row_count(); ++i, found.rows.next()) {
-    std::string number = found.rows.text("类别编号");
-    if (number.empty() || !seen.insert(number).second) continue;
-    state.全局_下级编号列表.push_back(number);
-    level.push_back(std::move(number));
+constexpr char kTable[] = "personmanage_sort";
+
+// Statements up to this size are sent without asking the server for its limit: a server takes
+// 16 kB at the least a host may set it to, less the room below.
+constexpr std::size_t kUnaskedSize = 15 * 1024;
+// What the host adds to a list statement when it pages or counts it, and the packet's own bytes,
+// with room to spare.
+constexpr std::size_t kHostRoom = 1024;
+
+// The largest statement to send: the server's max_allowed_packet less kHostRoom, asked once per
+// picker call and only once a statement larger than kUnaskedSize is wanted.
+std::size_t limit(选择会话& 会话, std::size_t wanted) {
+  if (会话.语句上限 != 0) return 会话.语句上限;
+  if (wanted <= kUnaskedSize) return kUnaskedSize;
+  const db::QueryResult packet = db::query(会话.全局_Mysql句柄, "select @@max_allowed_packet");
+  const int64_t bytes = packet.has_rows() ? packet.rows.integer(0) : 0;
+  会话.语句上限 = bytes > static_cast<int64_t>(kUnaskedSize + kHostRoom)
+                      ? static_cast<std::size_t>(bytes) - kHostRoom
+                      : kUnaskedSize;
+  return 会话.语句上限;
+}
+
+// Runs a statement of the collection, logged as it is sent (an empty one is not sent).
+db::QueryResult logged_query(std::string_view statement, 选择会话& 会话) {
+  if (statement.empty()) return {};  // fails as db::query would
+  return db::logged_query(会话.全局_Mysql句柄, 会话.全局_员工编号, kTable, std::string(statement));
+}
+
+const std::vector<std::string> kNone;
+
+// What is known of the branch so far. The comparison of numbers with 上级编号 stays the
+// server's (the column's collation): every list is the server's answer for one number as
+// stored.
+struct Branch {
+  // The children in the classification of every number of `read`, in the order the server
+  // gives them (a number without children has no entry).
+  category::ChildLists own;
+  std::unordered_set<std::string> read;
+  // The children in any classification of the numbers of `checked` that have children in
+  // another classification; a checked number without such children has the list of `own`.
+  category::ChildLists any;
+  std::unordered_set<std::string> checked;
+};
+
+// The collection as the walk one category at a time gives it, over what is known of the branch;
+// the numbers whose lists it needed and did not find come back for reading.
+struct Walk {
+  std::vector<std::string> numbers;
+  std::vector<std::string> unread, unchecked;
+};
+
+Walk walk(const std::string& start, const Branch& branch) {
+  Walk w;
+  std::unordered_set<std::string> seen{start}, unread, unchecked;
+  const auto own = [&](const std::string& n) -> const std::vector<std::string>& {
+    if (!branch.read.contains(n)) {
+      if (unread.insert(n).second) w.unread.push_back(n);
+      return kNone;
+    }
+    const auto found = branch.own.find(n);
+    return found != branch.own.end() ? found->second : kNone;
+  };
+  const auto any = [&](const std::string& n) -> const std::vector<std::string>& {
+    if (!branch.checked.contains(n)) {
+      if (unchecked.insert(n).second) w.unchecked.push_back(n);
+      return own(n);
+    }
+    const auto found = branch.any.find(n);
+    return found != branch.any.end() ? found->second : own(n);
+  };
+  const auto take = [&](const std::vector<std::string>& from, std::vector<std::string>& into) {
+    for (const std::string& number : from) {
+      if (number.empty() || !seen.insert(number).second) continue;
+      w.numbers.push_back(number);
+      into.push_back(number);
+    }
+  };
+  // One category's children in the classification, then their children in any classification:
+  // the grandchildren, each walked entirely before the next.
+  const auto step = [&](const std::string& n) {
+    std::vector<std::string> children, grandchildren;
+    take(own(n), children);
+    for (const std::string& child : children) take(any(child), grandchildren);
+    return grandchildren;
+  };
+  category::depth_first(step(start), step);
+  return w;
+}
+
+// Reads the children in the classification of the branch below the roots: in one recursive
+// statement where the server has one, else one statement per level.
+bool read_own(const std::vector<std::string>& roots, Branch& branch, 选择会话& 会话) {
+  const auto run = [&会话](std::string_view statement) { return logged_query(statement, 会话); };
+  const std::string& F = 会话.全局_分类项;
+  std::optional<category::ChildLists> lists =
+      category::read_branch_at_once(会话.全局_Mysql句柄, kTable, F, roots, run);
+  if (!lists) {
+    lists = category::read_branch(
+        roots, category::table_level_reader(会话.全局_Mysql句柄, kTable, F, false, run));
   }
+  if (!lists) return false;
+  // Each number reached had its children read (those without a number have none).
+  for (const std::string& root : roots) branch.read.insert(root);
+  for (auto& [parent, children] : *lists) {
+    for (const std::string& child : children) {
+      if (!child.empty()) branch.read.insert(child);
+    }
+    branch.own.emplace(parent, std::move(children));
+  }
+  return true;
+}
+
+// Whether any of the numbers has a child in another classification than the current one (a
+// NULL classification included), in one statement.
+enum class Others { none, some, too_long, failed };
+
+Others other_children(const std::vector<std::string>& numbers, std::size_t first, std::size_t end,
+                      选择会话& 会话) {
+  db::Sql sql(会话.全局_Mysql句柄);
+  sql.lit("select `id` from personmanage_sort where `上级编号` in ('").q(numbers[first]);
+  for (std::size_t i = first + 1; i < end; ++i) sql.lit("','").q(numbers[i]);
+  sql.lit("') and not (`分类项` <=> '").q(会话.全局_分类项).lit("') limit 1");
+  if (sql.str().empty()) return Others::failed;
+  if (sql.str().size() > limit(会话, sql.str().size())) return Others::too_long;
+  const db::QueryResult found = logged_query(sql.str(), 会话);
+  if (found.outcome != db::Outcome::stored) return Others::failed;
+  return found.rows.empty() ? Others::none : Others::some;
+}
+
+// The children in any classification of one number, in the order the server gives them.
+bool read_any(const std::string& number, Branch& branch, 选择会话& 会话) {
+  db::Sql sql(会话.全局_Mysql句柄);
+  sql.lit("select * from personmanage_sort where `上级编号`='").q(number).lit("'");
+  db::QueryResult found = logged_query(sql.str(), 会话);
+  if (found.outcome != db::Outcome::stored) return false;
+  std::vector<std::string>& children = branch.any[number];
+  for (uint64_t i = 0; i < found.rows.row_count(); ++i, found.rows.next()) {
+    children.push_back(found.rows.text("类别编号"));
+  }
+  return true;
+}
+
+// Looks for children in other classifications below numbers[first, end): one statement for the
+// range, and the halves of a range that has some, down to the numbers that have them, whose
+// children are then read whole. Children in another classification are rare: most ranges end at
+// the first statement.
+收集结果 check(const std::vector<std::string>& numbers, std::size_t first, std::size_t end,
+               Branch& branch, 选择会话& 会话) {
+  if (first == end) return 收集结果::完成;
+  switch (other_children(numbers, first, end, 会话)) {
+    case Others::failed:
+      return 收集结果::失败;
+    case Others::none:
+      for (std::size_t i = first; i < end; ++i) branch.checked.insert(numbers[i]);
+      return 收集结果::完成;
+    case Others::some:
+      if (end - first > 1) break;
+      branch.checked.insert(numbers[first]);
+      return read_any(numbers[first], branch, 会话) ? 收集结果::完成 : 收集结果::失败;
+    case Others::too_long:
+      if (end - first == 1) return 收集结果::过大;  // a number that no statement can carry
+      break;
+  }
+  const std::size_t middle = first + (end - first) / 2;
+  const 收集结果 before = check(numbers, first, middle, branch, 会话);
+  return before != 收集结果::完成 ? before : check(numbers, middle, end, branch, 会话);
 }
 
 }  // namespace
 
-void 子程序_收集下级编号(const std::string& N, 选择会话& 会话) {
-  已收集集合 seen{N};
-  // Each grandchild's own collection runs entirely before the next grandchild's: the order and
-  // the statements of the two routines calling each other, without their depth of calls.
-  category::depth_first(子程序_收集下级编号(N, seen, 会话),
-                        [&seen, &会话](const std::string& number) {
-                          return 子程序_收集下级编号(number, seen, 会话);
-                        });
-}
-
-编号列表 子程序_收集下级编号(const std::string& N, 已收集集合& 已收集, 选择会话& 会话) {
-  const auto& state = 会话;
-  const int32_t C = state.全局_Mysql句柄;
-  host::trace("001_043_2001_007", state.全局_员工编号);
-  db::Sql sql(C);
-  sql.lit("select * from personmanage_sort where `上级编号`='")
-      .q(N)
-      .lit("' and `分类项`='")
-      .q(state.全局_分类项)
-      .lit("'");
-  db::log_statement(C, state.全局_员工编号, "personmanage_sort", sql.str());
-  编号列表 L;
-  take_numbers(sql.str(), 已收集, L, 会话);
-  if (L.empty()) return {};
-  return 子程序_逐项收集下级编号(L, 已收集, 会话);
-}
-
-编号列表 子程序_逐项收集下级编号(const 编号列表& L, 已收集集合& 已收集, 选择会话& 会话) {
-  const auto& state = 会话;
-  const int32_t C = state.全局_Mysql句柄;
-  host::trace("001_043_2001_008", state.全局_员工编号);
-  编号列表 M;
-  for (const auto& N : L) {
-    db::Sql sql(C);
-    sql.lit("select * from personmanage_sort where `上级编号`='").q(N).lit("'");
-    db::log_statement(C, state.全局_员工编号, "personmanage_sort", sql.str());
-    take_numbers(sql.str(), 已收集, M, 会话);
+// The walk reads, for each category, its children in the classification, and for each child its
+// children in any classification. Instead of those statements, the branch in the classification
+// is read at once (category::read_branch_at_once, or by levels), the walk is made on the client,
+// and the children in other classifications of the categories the walk needed them for are
+// looked for in one statement; where some exist, what they lead to is read in the same way, until
+// the walk needs nothing it has not read.
+收集结果 子程序_收集下级编号(const std::string& N, 选择会话& 会话) {
+  host::trace("001_043_2001_007", 会话.全局_员工编号);
+  Branch branch;
+  std::vector<std::string> roots{N};
+  while (true) {
+    if (!roots.empty() && !read_own(roots, branch, 会话)) return 收集结果::失败;
+    Walk w = walk(N, branch);
+    if (!w.unread.empty()) {
+      roots = std::move(w.unread);
+      continue;
+    }
+    roots.clear();
+    if (w.unchecked.empty()) {
+      auto& list = 会话.全局_下级编号列表;
+      list.insert(list.end(), w.numbers.begin(), w.numbers.end());
+      return 收集结果::完成;
+    }
+    host::trace("001_043_2001_008", 会话.全局_员工编号);
+    const 收集结果 checked = check(w.unchecked, 0, w.unchecked.size(), branch, 会话);
+    if (checked != 收集结果::完成) return checked;
   }
-  return M;
 }
 
-bool 子程序_生成下级条件(db::Sql& 语句, bool 末尾or, 选择会话& 会话) {
+bool 子程序_生成下级条件(db::Sql& 语句, const std::string* 本身, 选择会话& 会话) {
   const auto& state = 会话;
   host::trace("001_043_2001_012", state.全局_员工编号);
   const auto& numbers = state.全局_下级编号列表;
-  for (std::size_t i = 0; i < numbers.size(); ++i) {
-    if (state.全局_标记 == 模式::客户) {
-      语句.lit("`客户类别`= '");
-    } else if (state.全局_标记 == 模式::类别 || state.全局_选部门) {
-      语句.lit("`类别编号`= '");
-    } else {
-      语句.lit("`所属部门`= '");
-    }
-    语句.q(numbers[i]).lit("'");
-    if (末尾or || i + 1 < numbers.size()) 语句.lit("or");
+  if (numbers.empty()) return false;
+  if (state.全局_标记 == 模式::客户) {
+    语句.lit("`客户类别` in ('");
+  } else if (state.全局_标记 == 模式::类别 || state.全局_选部门) {
+    语句.lit("`类别编号` in ('");
+  } else {
+    语句.lit("`所属部门` in ('");
   }
-  return !numbers.empty();
+  // One list of constants: the server finds a row's value in it by search (or turns a long one
+  // into a table it joins), so the statement costs time linear in the rows it reads, where one
+  // "or" term per number cost rows times numbers.
+  语句.q(numbers.front());
+  for (std::size_t i = 1; i < numbers.size(); ++i) 语句.lit("','").q(numbers[i]);
+  if (本身 != nullptr) 语句.lit("','").q(*本身);
+  语句.lit("')");
+  return true;
+}
+
+bool 子程序_语句可发送(const std::string& 语句, 选择会话& 会话) {
+  return !语句.empty() && 语句.size() <= limit(会话, 语句.size());
 }
 
 }  // namespace pickers

@@ -1,9 +1,8 @@
-// The category numbers below a node, collected into 全局_下级编号列表 level by level, and the
-// condition built from them.
+// The category numbers below a node, collected into 全局_下级编号列表, and the condition of the
+// list statement built from them.
 #pragma once
 
 #include <string>
-#include <unordered_set>
 
 #include "db/sql.h"
 #include "pickers/picker_session.h"
@@ -11,23 +10,25 @@
 
 namespace pickers {
 
-using 已收集集合 = std::unordered_set<std::string>;
-
 // Appends every category below 类别编号 to the session's 全局_下级编号列表, each number once; the
-// number itself is not listed.
-// Levels alternate between the children of the current classification and children of any
-// classification. A number met before is neither listed nor descended into again, so a cycle in
-// 上级编号 ends there.
-void 子程序_收集下级编号(const std::string& 类别编号, 选择会话& 会话);
-// One step of it: the number's children in the classification, then their children in any
-// classification; gives those grandchildren, whose own collection comes next.
-编号列表 子程序_收集下级编号(const std::string& 类别编号, 已收集集合& 已收集, 选择会话& 会话);
-// The children in any classification of the listed numbers; gives them.
-编号列表 子程序_逐项收集下级编号(const 编号列表& 编号, 已收集集合& 已收集, 选择会话& 会话);
+// number itself is not listed. Levels alternate between the children in the current
+// classification (children, great-grandchildren, ...) and the children in any classification
+// (grandchildren, ...); a number met before is neither listed nor descended into again, so a cycle
+// in 上级编号 ends there. The order is that of a walk reading one category's children at a time,
+// each category's grandchildren all listed before the first of them is walked further.
+// The branch is read in a few statements whatever its size (see descendants.cpp). Nothing is
+// appended when a statement failed, or when one it needed cannot fit in the server's packet.
+enum class 收集结果 { 完成, 失败, 过大 };
+收集结果 子程序_收集下级编号(const std::string& 类别编号, 选择会话& 会话);
 
-// Appends the condition on the collected numbers to a statement: prefix + number + "'or" for each
-// number, without the final "or" when 末尾or is false. False when the list is empty (nothing is
+// Appends the condition on the collected numbers to a statement: the mode's column (`类别编号` in
+// mode 4 and when departments are picked, `客户类别` in mode 6, `所属部门` otherwise) in the list
+// of the numbers, with 本身 last when given. False when no number was collected (nothing is
 // appended then).
-bool 子程序_生成下级条件(db::Sql& 语句, bool 末尾or, 选择会话& 会话);
+bool 子程序_生成下级条件(db::Sql& 语句, const std::string* 本身, 选择会话& 会话);
+
+// Whether a list statement fits in one packet of the server, with room for what the host adds
+// to it when it pages it (" limit N,M", or "select count(*) from (...) as t" around it).
+bool 子程序_语句可发送(const std::string& 语句, 选择会话& 会话);
 
 }  // namespace pickers

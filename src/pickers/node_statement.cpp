@@ -8,6 +8,7 @@
 #include "pickers/descendants.h"
 #include "pickers/picker_modes.h"
 #include "pickers/picker_session.h"
+#include "platform/platform.h"
 
 namespace pickers {
 namespace {
@@ -38,14 +39,39 @@ void begin_below(db::Sql& sql, int32_t mode) {
   return statement(sql);
 }
 
+// Told when a list cannot be built within the server's packet: a statement the server refuses
+// would drop the host's connection.
+void too_large() {
+  platform::message_box("所选类别的下级类别太多，无法列出。", "警告信息",
+                        MB_OK | MB_ICONEXCLAMATION);
+}
+
+节点语句 checked(const db::Sql& sql, 选择会话& 会话) {
+  if (子程序_语句可发送(sql.str(), 会话)) return statement(sql);
+  too_large();
+  return {};
+}
+
+// A branch that could not be read is told as a failed expansion is, by the server's error text;
+// the list then stays empty.
+节点语句 unread(int32_t C, 收集结果 result) {
+  if (result == 收集结果::过大) {
+    too_large();
+  } else {
+    platform::message_box(db::client_error(C).c_str(), "", MB_OK);
+  }
+  return {};
+}
+
 // Modes 4 and 6 list what lies below a top-level category; one without sub-categories lists
 // itself (mode 4) or its own customers (mode 6), since an empty condition breaks the statement.
 节点语句 below_top_level(int32_t C, int32_t mode, int32_t V, 选择会话& 会话) {
   const std::string number = 子程序_取选中类别编号(V, 会话);
-  子程序_收集下级编号(number, 会话);
+  const 收集结果 collected = 子程序_收集下级编号(number, 会话);
+  if (collected != 收集结果::完成) return unread(C, collected);
   db::Sql sql(C);
   begin_below(sql, mode);
-  if (子程序_生成下级条件(sql, false, 会话)) return statement(sql);
+  if (子程序_生成下级条件(sql, nullptr, 会话)) return checked(sql, 会话);
   return mode == 模式::客户 ? customers_of(C, number) : category_itself(C, number);
 }
 
@@ -70,17 +96,18 @@ void begin_below(db::Sql& sql, int32_t mode) {
   const auto& state = 会话;
   const int32_t mode = state.全局_标记;
   if (mode == 模式::地区) return {};
-  子程序_收集下级编号(number, 会话);
+  const 收集结果 collected = 子程序_收集下级编号(number, 会话);
+  if (collected != 收集结果::完成) return unread(C, collected);
   db::Sql sql(C);
   if (模式::列出人员(mode) && !state.全局_选部门) {
+    // The department's own people with those of the departments below it.
     sql.lit("select * from personnel_file  where ");
-    if (!子程序_生成下级条件(sql, true, 会话)) return {语句种类::停止, {}};
-    sql.lit("`所属部门`='").q(number).lit("'");
-    return statement(sql);
+    if (!子程序_生成下级条件(sql, &number, 会话)) return {语句种类::停止, {}};
+    return checked(sql, 会话);
   }
   begin_below(sql, mode);
-  if (!子程序_生成下级条件(sql, false, 会话)) return {语句种类::停止, {}};
-  return statement(sql);
+  if (!子程序_生成下级条件(sql, nullptr, 会话)) return {语句种类::停止, {}};
+  return checked(sql, 会话);
 }
 
 节点语句 leaf(int32_t C, const std::string& number, 选择会话& 会话) {

@@ -237,8 +237,8 @@ std::string 子程序_取人员编号(const 编号列表& L, 选择会话& 会�
   for (const auto& E : L) {
     db::Sql sql(C);
     sql.lit("select * from personnel_file where `id`='").q(E).lit("'");
-    db::log_statement(C, state.全局_员工编号, "personnel_file", sql.str());
-    const db::QueryResult found = db::query(C, sql.str());
+    const db::QueryResult found =
+        db::logged_query(C, state.全局_员工编号, "personnel_file", sql.str());
     if (!found.has_rows()) continue;
     const std::string number = found.rows.text("员工编号");
     if (state.全局_单一选择) {

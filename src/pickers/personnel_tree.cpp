@@ -40,10 +40,9 @@ void 子程序_读顶级分类(int32_t C, int32_t H, const std::string& F, 选�
   sql.lit("select * from personmanage_sort where `分类项` = '")
       .q(F)
       .lit("'and `上级编号`='0' ORDER BY `id`");
-  db::log_statement(C, state.全局_员工编号, "personmanage_sort", sql.str());
   std::vector<TopRow> rows;
   {
-    db::QueryResult top = db::query(C, sql.str());
+    db::QueryResult top = db::logged_query(C, state.全局_员工编号, "personmanage_sort", sql.str());
     if (top.outcome != db::Outcome::stored) return;
     for (uint64_t i = 0; i < top.rows.row_count(); ++i, top.rows.next()) {
       const int32_t id = top.rows.integer("id");
@@ -87,14 +86,14 @@ void 子程序_读下级分类(const std::string& N, HTREEITEM I, int32_t H, 选
   const int32_t C = state.全局_Mysql句柄;
   host::trace("001_043_2001_004", state.全局_员工编号);
   const std::string statement = children_in_classification(C, N, 会话);
-  db::log_statement(C, state.全局_员工编号, "personmanage_sort", statement);
   struct Child {
     std::string number, name;
     int32_t id, icon;
   };
   std::vector<Child> children;
   {
-    db::QueryResult found = db::query(C, statement);
+    db::QueryResult found =
+        db::logged_query(C, state.全局_员工编号, "personmanage_sort", statement);
     if (found.outcome != db::Outcome::stored) return;
     for (uint64_t i = 0; i < found.rows.row_count(); ++i, found.rows.next()) {
       children.push_back({found.rows.text("类别编号"), found.rows.text("类别名称"),
@@ -117,8 +116,8 @@ void 子程序_加占位项(const std::string& N, HTREEITEM J, int32_t H, 选择
   const int32_t C = state.全局_Mysql句柄;
   host::trace("001_043_2001_005", state.全局_员工编号);
   const std::string statement = children_in_classification(C, N, 会话);
-  db::log_statement(C, state.全局_员工编号, "personmanage_sort", statement);
-  if (db::query(C, statement).has_rows() && J != nullptr) {
+  if (db::logged_query(C, state.全局_员工编号, "personmanage_sort", statement).has_rows() &&
+      J != nullptr) {
     category::insert_item(H, J, "asdf", category::kNoImage, category::kNoImage, 0, 0);
   }
 }
@@ -140,8 +139,8 @@ void 展开项目(int32_t H, int32_t I, 选择会话& 会话) {
   sql.lit("select `类别编号`,`id` from personmanage_sort where `id`='")
       .num(V)
       .lit("' order by `id`");
-  db::log_statement(C, state.全局_员工编号, "personmanage_sort", sql.str());
-  const db::QueryResult found = db::query(C, sql.str());
+  const db::QueryResult found =
+      db::logged_query(C, state.全局_员工编号, "personmanage_sort", sql.str());
   if (found.outcome == db::Outcome::failed) {
     platform::message_box(db::client_error(C).c_str(), "", MB_OK);
     return;

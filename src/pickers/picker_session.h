@@ -3,6 +3,7 @@
 // the window's handlers capture it and the routines they call take it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ struct 选择会话 {
   std::string 全局_部门结果;
   // Category numbers below the node whose list statement is being built.
   std::vector<std::string> 全局_下级编号列表;
+  // The largest statement the server takes (its max_allowed_packet less room for what the host
+  // adds to a list statement); 0 until asked.
+  std::size_t 语句上限 = 0;
   bool 全局_允许顶级 = false;
 };
 

@@ -37,27 +37,7 @@ void select_item(int32_t window, const std::string& item_text) {
   winshim_tree_select(tree, tree_index(tree, item_text));
 }
 
-std::vector<std::string> list_rows(int32_t list) {
-  std::vector<std::string> rows;
-  const int32_t count = dytest::row_count(list);
-  int columns = 0;
-  for (;; ++columns) {
-    LVCOLUMNA column{};
-    column.mask = LVCF_WIDTH;
-    if (winshim_send_message(list, LVM_GETCOLUMNA, static_cast<uintptr_t>(columns),
-                             reinterpret_cast<intptr_t>(&column)) == 0) {
-      break;
-    }
-  }
-  for (int32_t row = 0; row < count; ++row) {
-    std::string joined;
-    for (int sub = 0; sub < std::max(columns, 1); ++sub) {
-      joined += (sub == 0 ? "" : "|") + dytest::cell_text(list, row, sub);
-    }
-    rows.push_back(joined);
-  }
-  return rows;
-}
+std::vector<std::string> list_rows(int32_t list) { return dytest::list_lines(list); }
 
 std::vector<std::string> combo_entries(int32_t combo) {
   std::vector<std::string> entries;

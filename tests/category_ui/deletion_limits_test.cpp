@@ -44,7 +44,10 @@ TEST_F(DeletionLimits, ACycleOfParentLinksEndsAtANumberAlreadyCollected) {
   delete_item("会议记录");
   EXPECT_EQ(numbers(), (std::vector<std::string>{"rzbl_1", "rzbl_4"}));
   EXPECT_EQ(times("trace 001_043_2001_022"), 1u);
-  EXPECT_EQ(times("log 00007 rz|select `类别编号`,`id` from `rz` where `类别编号`='rzbl_2'"), 1u);
+  // rzbl_2's records are looked for once, with those of rzbl_3.
+  EXPECT_EQ(times("log 00007 rz|select p.`k`,t.`id` from (select 0 as `k`,'rzbl_3' as `n` union "
+                  "all select 1,'rzbl_2') as p join `rz` as t on t.`类别编号`=p.`n`"),
+            1u);
 }
 
 // The ids of the list's condition come from the host's table; pasted as they are, an id such as
@@ -64,7 +67,7 @@ TEST_F(DeletionLimits, RecordIdsEnterTheListsConditionOnlyAsIntegers) {
   a.主表名 = "rzt";
   delete_item("出差", a);
   EXPECT_EQ(listed, (std::vector<std::string>{"乙|rzbl_4"}));
-  EXPECT_EQ(times("fill 9001 1 1 select * from `rzt` where `id`=7 "), 1u);
+  EXPECT_EQ(times("fill 9001 1 1 select * from `rzt` where `id` in (7)"), 1u);
   // Deleting by id still takes both records of the category, as quoted texts.
   EXPECT_EQ(db_.rows("select `id` from rzt"), (std::vector<std::vector<std::string>>{{"9"}}));
 }

@@ -3,8 +3,10 @@
 // question is open. The deletion is all or nothing, says so only when it knows, and leaves no
 // category under a deleted parent.
 #include <host_journal.h>
+#include <unistd.h>
 
 #include <functional>
+#include <thread>
 
 #include "category_ui_fixture.h"
 #include "killer.h"
@@ -163,6 +165,89 @@ INSTANTIATE_TEST_SUITE_P(
                                    "rzbl_7", "rzbl_8", "rzbl_9"},
                                   {"001_043_00039"}}),
     [](const testing::TestParamInfo<ConcurrentAdd>& info) { return std::string(info.param.name); });
+
+// An add as the edit dialog makes it, on another connection, racing the deletion's own
+// transaction: the add reads its parent with a shared lock as the deletion begins, and inserts and
+// commits its category only once the deletion waits for it. The deletion must then find the new
+// category with the branch (it waits before it reads the branch), under either isolation level;
+// reading the branch first, it would delete the parent and leave the new category orphaned.
+struct RacingAdd {
+  const char* name;
+  const char* isolation;
+  const char* parent;  // the add's parent: the selected category or one deep in the branch
+};
+
+void PrintTo(const RacingAdd& k, std::ostream* os) { *os << k.name; }
+
+class RacingAdds : public DeletionRaces, public testing::WithParamInterface<RacingAdd> {};
+
+TEST_P(RacingAdds, WaitForTheDeletionsLockAndGoWithTheBranch) {
+  const RacingAdd& k = GetParam();
+  const std::string isolation =
+      std::string("set session transaction isolation level ") + k.isolation;
+  db_.exec(isolation);
+  db_.exec("set session innodb_lock_wait_timeout=60");  // a hang guard, far above the wait
+  struct Context {
+    MYSQL* other;
+    const char* parent;
+    unsigned long deleter;
+    std::thread adder;
+  } context{dytest::connect("gbk", db_.name()), k.parent, mysql_thread_id(db_.mysql()), {}};
+  ASSERT_EQ(mysql_query(context.other, isolation.c_str()), 0) << mysql_error(context.other);
+  host_journal_set_hook(
+      [](const char* kind, int32_t argc, const char* const* argv, void* c) {
+        if (std::string(kind) != "begin" || argc < 2 || std::string(argv[1]) != "personmanage_sort")
+          return;
+        auto* k = static_cast<Context*>(c);
+        mysql_query(k->other, "start transaction");
+        const std::string parent =
+            std::string("select `id` from personmanage_sort where `类别编号`='") + k->parent +
+            "' and `分类项`='日志类别' lock in share mode";
+        mysql_query(k->other, parent.c_str());
+        if (MYSQL_RES* r = mysql_store_result(k->other)) mysql_free_result(r);
+        // The rest once the deletion waits for a lock (or after a hang guard).
+        k->adder = std::thread([k] {
+          MYSQL* watch = dytest::connect("gbk");
+          const std::string waiting =
+              "select count(*) from information_schema.innodb_trx where trx_state='LOCK WAIT' "
+              "and trx_mysql_thread_id=" +
+              std::to_string(k->deleter);
+          for (int i = 0; i < 600; ++i) {
+            mysql_query(watch, waiting.c_str());
+            MYSQL_RES* r = mysql_store_result(watch);
+            MYSQL_ROW row = r != nullptr ? mysql_fetch_row(r) : nullptr;
+            const bool waits = row != nullptr && std::string(row[0]) != "0";
+            if (r != nullptr) mysql_free_result(r);
+            if (waits) break;
+            usleep(50 * 1000);
+          }
+          mysql_close(watch);
+          const std::string add =
+              std::string(
+                  "insert into personmanage_sort (`类别编号`,`类别名称`,`上级编号`,`分类项`) "
+                  "values ('rzbl_9','新增','") +
+              k->parent + "','日志类别')";
+          mysql_query(k->other, add.c_str());
+          mysql_query(k->other, "commit");
+        });
+      },
+      &context);
+  delete_meetings();
+  host_journal_set_hook(nullptr, nullptr);
+  if (context.adder.joinable()) context.adder.join();
+  mysql_close(context.other);
+  EXPECT_EQ(numbers(), (std::vector<std::string>{"rzbl_1", "rzbl_4"}));
+  EXPECT_EQ(messages(), (std::vector<std::string>{"001_043_00038"}));
+  EXPECT_EQ(orphans(), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WhileTheDeletionRuns, RacingAdds,
+    testing::Values(RacingAdd{"read_committed_under_the_selected", "read committed", "rzbl_2"},
+                    RacingAdd{"repeatable_read_under_the_selected", "repeatable read", "rzbl_2"},
+                    RacingAdd{"read_committed_deep_in_the_branch", "read committed", "rzbl_5"},
+                    RacingAdd{"repeatable_read_deep_in_the_branch", "repeatable read", "rzbl_5"}),
+    [](const testing::TestParamInfo<RacingAdd>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace catui

@@ -13,14 +13,28 @@ Lines lookup(int id) {
               std::to_string(id) + "'"};
 }
 
-std::string children(const std::string& number) {
-  return "log 00007 personmanage_sort|select * from personmanage_sort where `上级编号`='" + number +
-         "' and `分类项`='日志类别'";
+// The derived table of positions and values the batched statements join to.
+std::string positions(const std::vector<std::string>& values) {
+  std::string table = "(select 0 as `k`,'" + values[0] + "' as `n`";
+  for (size_t i = 1; i < values.size(); ++i) {
+    table += " union all select " + std::to_string(i) + ",'" + values[i] + "'";
+  }
+  return table + ") as p";
 }
 
-std::string records(const std::string& number, const std::string& table = "rz") {
-  return "log 00007 " + table + "|select `类别编号`,`id` from `" + table + "` where `类别编号`='" +
-         number + "'";
+// The logged read of the children of a level of the branch.
+std::string children(const std::vector<std::string>& level) {
+  return "log 00007 personmanage_sort|select p.`k`,t.`类别编号` from " + positions(level) +
+         " join `personmanage_sort` as t on t.`上级编号`=p.`n` where t.`分类项`='日志类别'";
+}
+
+// The logged read of the records filed under the numbers: as one equality for one number.
+std::string records(const std::vector<std::string>& numbers) {
+  if (numbers.size() == 1) {
+    return "log 00007 rz|select `类别编号`,`id` from `rz` where `类别编号`='" + numbers[0] + "'";
+  }
+  return "log 00007 rz|select p.`k`,t.`id` from " + positions(numbers) +
+         " join `rz` as t on t.`类别编号`=p.`n`";
 }
 
 Lines categories_deleted() {
@@ -60,8 +74,8 @@ TEST_F(Deletion, ALeafWithoutRecordsGoesAfterTheHostsQuestion) {
   EXPECT_EQ(tree_after,
             (std::vector<std::string>{"工作日志", "  会议记录", "    数据读取中......"}));
   expect_journal(opening() + command("001_043_2003_006", "52") + lookup(4) +
-                 Lines{"trace 001_043_2001_017", children("rzbl_4"), "trace 001_043_2001_018",
-                       records("rzbl_4"), "message 001_043_00037"} +
+                 Lines{"trace 001_043_2001_017", children({"rzbl_4"}), "trace 001_043_2001_018",
+                       records({"rzbl_4"}), "message 001_043_00037"} +
                  categories_deleted() + Lines{"message 001_043_00038"} + refill() + closing());
 }
 
@@ -82,12 +96,12 @@ TEST_F(Deletion, ABranchGoesWithEveryLevelBelowItAfterOneQuestion) {
   ASSERT_EQ(boxes_.shown().size(), 2u);
   EXPECT_EQ(boxes_.shown()[0],
             (dytest::Box{"是否删除该项及其子项", "", MB_YESNO | MB_ICONINFORMATION}));
-  // Depth first, the selected category last.
+  // A statement per level; the records of every category in one, depth first, the selected
+  // category last.
   expect_journal(opening() + command("001_043_2003_006", "52") + lookup(2) +
-                 Lines{"trace 001_043_2001_017", children("rzbl_2"), "trace 001_043_2001_022",
-                       children("rzbl_3"), "trace 001_043_2001_022", children("rzbl_5"),
-                       "trace 001_043_2001_018", records("rzbl_3"), records("rzbl_5"),
-                       records("rzbl_2")} +
+                 Lines{"trace 001_043_2001_017", children({"rzbl_2"}), "trace 001_043_2001_022",
+                       children({"rzbl_3"}), "trace 001_043_2001_022", children({"rzbl_5"}),
+                       "trace 001_043_2001_018", records({"rzbl_3", "rzbl_5", "rzbl_2"})} +
                  categories_deleted() + Lines{"message 001_043_00038"} + refill() + closing());
 }
 
@@ -108,11 +122,11 @@ TEST_F(Deletion, RecordsOfTheMainTableAreListedAndGoWithTheCategories) {
   EXPECT_EQ(numbers(), (std::vector<std::string>{"rzbl_1", "rzbl_2", "rzbl_3"}));
   EXPECT_EQ(db_.rows("select `标题` from rz"),
             (std::vector<std::vector<std::string>>{{"周会纪要"}}));
-  const std::string statement = "select * from `rz` where `id`=" + std::to_string(first) +
-                                " or`id`=" + std::to_string(second) + " ";
+  const std::string statement = "select * from `rz` where `id` in (" + std::to_string(first) + "," +
+                                std::to_string(second) + ")";
   expect_journal(opening() + command("001_043_2003_006", "52") + lookup(4) +
-                 Lines{"trace 001_043_2001_017", children("rzbl_4"), "trace 001_043_2001_018",
-                       records("rzbl_4")} +
+                 Lines{"trace 001_043_2001_017", children({"rzbl_4"}), "trace 001_043_2001_018",
+                       records({"rzbl_4"})} +
                  window_opened(statement) + Lines{"trace 001_043_2006_003", "begin rz"} +
                  categories_deleted() +
                  Lines{"commit rz", "log 00005 rz", "message 001_043_00041"} + refill() +
@@ -154,18 +168,18 @@ TEST_F(Deletion, RelatedRowsGoByTheMainTablesLinkColumnSkippingEmptyTableNames) 
               (std::vector<std::vector<std::string>>{{link(kept, "L3")}}));
     EXPECT_EQ(count("rz_pl"), "0");
     EXPECT_EQ(count("rz"), "1");
-    const auto value_lookup = [&](int id) {
-      return std::string("log 00007 rz|select ") + (k.by_id ? "" : "`编号`,") +
-             "`id` from `rz` where `id`='" + std::to_string(id) + "'";
-    };
+    // The values of both records in one statement.
+    const std::string value_lookup =
+        std::string("log 00007 rz|select ") + (k.by_id ? "" : "`编号`,") +
+        "`id` from `rz` where `id` in ('" + std::to_string(a) + "','" + std::to_string(b) + "')";
     const std::string statement =
-        "select * from `rz` where `id`=" + std::to_string(a) + " or`id`=" + std::to_string(b) + " ";
+        "select * from `rz` where `id` in (" + std::to_string(a) + "," + std::to_string(b) + ")";
     expect_journal(opening() + command("001_043_2003_006", "52") + lookup(4) +
-                   Lines{"trace 001_043_2001_017", children("rzbl_4"), "trace 001_043_2001_018",
-                         records("rzbl_4")} +
+                   Lines{"trace 001_043_2001_017", children({"rzbl_4"}), "trace 001_043_2001_018",
+                         records({"rzbl_4"})} +
                    window_opened(statement) +
                    Lines{"trace 001_043_2006_003", "begin rz,rz_fj,,rz_pl,",
-                         "trace 001_043_2001_021", value_lookup(a), value_lookup(b)} +
+                         "trace 001_043_2001_021", value_lookup} +
                    categories_deleted() +
                    Lines{"commit rz,rz_fj,,rz_pl,", "log 00005 rz", "log 00005 rz_fj,,rz_pl,",
                          "message 001_043_00041"} +
@@ -179,8 +193,8 @@ TEST_F(Deletion, RecordsKeepTheirCategoryWhenTheHostForbidsOrTheUserCancels) {
   forbidden.是否删除 = false;
   delete_item("出差", forbidden);
   expect_journal(opening() + command("001_043_2003_006", "52") + lookup(4) +
-                 Lines{"trace 001_043_2001_017", children("rzbl_4"), "trace 001_043_2001_018",
-                       records("rzbl_4"), "message 001_043_00040"} +
+                 Lines{"trace 001_043_2001_017", children({"rzbl_4"}), "trace 001_043_2001_018",
+                       records({"rzbl_4"}), "message 001_043_00040"} +
                  refill() + closing());
 
   dytest::clear_journal();
@@ -195,6 +209,32 @@ TEST_F(Deletion, RecordsKeepTheirCategoryWhenTheHostForbidsOrTheUserCancels) {
   EXPECT_EQ(windows_.opened(), (std::vector<std::string>{kSettings, kSettings, kDelete}));
   EXPECT_EQ(numbers(), (std::vector<std::string>{"rzbl_1", "rzbl_2", "rzbl_3", "rzbl_4"}));
   EXPECT_EQ(count("rz"), "1");
+}
+
+// A leaf numbered "k\2" beside one numbered "k\\2", deleted while the client's flag of the
+// backslash mode is wrong in each direction: a routine of the other mode called before the
+// window opens leaves its flag on every reply. Only "k\2" goes, and the message says so.
+TEST_F(Deletion, ABackslashNumberIsDeletedWhateverTheFlagSays) {
+  db_.exec("create procedure escapes_on() set session sql_mode=''");
+  db_.exec("create procedure escapes_off() set session sql_mode='NO_BACKSLASH_ESCAPES'");
+  for (const bool off : {false, true}) {
+    SCOPED_TRACE(off ? "session off, flag on" : "session on, flag off");
+    db_.exec("set session sql_mode=replace(@@sql_mode,'NO_BACKSLASH_ESCAPES','')");
+    category("k\\\\2", "斜杠", "rzbl_1", "105");
+    category("k\\\\\\\\2", "双斜杠", "rzbl_1", "106");
+    db_.exec(off ? "set session sql_mode=concat(@@sql_mode,',NO_BACKSLASH_ESCAPES')"
+                 : "set session sql_mode=replace(@@sql_mode,'NO_BACKSLASH_ESCAPES','')");
+    db_.exec(off ? "call escapes_on()" : "call escapes_off()");
+    answer("001_043_00037", 5);
+    dytest::clear_journal();
+    delete_item("斜杠");
+    EXPECT_EQ(numbers(),
+              (std::vector<std::string>{"rzbl_1", "rzbl_2", "rzbl_3", "rzbl_4", "k\\\\2"}));
+    std::vector<std::string> messages;
+    for (const auto& call : dytest::journal({"message"})) messages.push_back(call.args.at(1));
+    EXPECT_EQ(messages, (std::vector<std::string>{"001_043_00037", "001_043_00038"}));
+    db_.exec("delete from personmanage_sort where `类别名称`='双斜杠'");
+  }
 }
 
 }  // namespace

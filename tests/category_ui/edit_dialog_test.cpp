@@ -160,8 +160,8 @@ TEST_F(EditDialog, ModifyingShowsTheRowAndUpdatesOnlyItsEditableColumns) {
   EXPECT_EQ(row("rzbl_2"), (std::vector<std::string>{"例会", "rzbl_1", "每周", "2", "1-01"}));
   expect_journal(opening() + command("001_043_2003_004", "51") + Lines{"trace 001_043_2004_001"} +
                  edit_theme() +
-                 Lines{"trace 001_043_2004_004", "trace 001_043_2001_014",
-                       "begin personmanage_sort", "commit personmanage_sort",
+                 Lines{"trace 001_043_2004_004", "begin personmanage_sort",
+                       "trace 001_043_2001_014", "commit personmanage_sort",
                        "message 001_043_00033"} +
                  refill() + closing());
 }

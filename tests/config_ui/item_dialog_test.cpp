@@ -122,7 +122,7 @@ TEST_F(ItemDialog, ANameIsRefusedOnlyForTheSameModuleNumber) {
       dytest::clear_journal();
       click(d, "超级按钮_确定");
       expect_journal(
-          k.refused ? std::vector<std::string>{"message 001_043_00020"}
+          k.refused ? std::vector<std::string>{"begin pz", "rollback pz", "message 001_043_00020"}
                     : std::vector<std::string>{"begin pz", "commit pz", "message 001_043_00022"});
       focused_on_name.push_back(winshim_get_focus(d) == control(d, kName));
     }

@@ -36,10 +36,11 @@ TEST_F(ConfigUi, TheFirstOpeningOfAnEmptyClassificationMakesItsFirstCategory) {
             (std::vector<std::vector<std::string>>{{"[pz_pzx_1 ]", "0", "配置类别", "pz_pzx"}}));
   expect_journal({
       "default_scheme 012_008",
-      "begin personmanage_sort",
-      "commit personmanage_sort",
       "trace 001_ec_Korlan_1001_001",
       "trace 001_ec_Korlan_1001_004",
+      // The empty tree asks whether the classification has a row, and makes its first one.
+      "begin personmanage_sort",
+      "commit personmanage_sort",
       "trace 001_ec_Korlan_1001_002",
       "fill 8001 select * from pz where `类别编号`='pz_pzx_1 ' 1 1",
       "trace 001_ec_Korlan_1001_002",

@@ -318,7 +318,8 @@ TEST_F(ManagerCommands, AClassificationThatCannotBeMadeClosesTheWindow) {
       {"cannot be made",
        "create trigger sort_refuse before insert on personmanage_sort for each row "
        "signal sqlstate '45000' set message_text='拒绝添加'",
-       {"default_scheme 012_008", "begin personmanage_sort", "rollback personmanage_sort",
+       {"default_scheme 012_008", "trace 001_ec_Korlan_1001_001", "trace 001_ec_Korlan_1001_004",
+        "begin personmanage_sort", "rollback personmanage_sort",
         "message 001_043_00009 (拒绝添加)"}},
   };
   for (const Case& k : cases) {

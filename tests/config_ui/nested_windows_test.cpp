@@ -55,11 +55,11 @@ TEST_F(ConfigUi, NestedWindowsLeaveTheManagerWorking) {
   });
   open_manager();
   // The ids as the server gave them (on a cluster they step by its size).
-  std::string fonts_listed = "select * from `pz` where ";
+  std::string fonts_listed = "select * from `pz` where `id` in (";
   for (size_t i = 0; i < fonts.size(); ++i) {
-    fonts_listed += (i == 0 ? "`id`=" : " or`id`=") + std::to_string(fonts[i]);
+    fonts_listed += (i == 0 ? "" : ",") + std::to_string(fonts[i]);
   }
-  fonts_listed += " ";
+  fonts_listed += ")";
   const std::string branch =
       "select * from pz where `类别编号`='pz_pzx_1' or `类别编号`='pz_pzx_2' or "
       "`类别编号`='pz_pzx_3' or `类别编号`='pz_pzx_5' or `类别编号`='pz_pzx_4'";
@@ -80,8 +80,8 @@ TEST_F(ConfigUi, NestedWindowsLeaveTheManagerWorking) {
       // 删除 on 字体: its items are collected and 窗口_删除确认 pages them with its own pager.
       "trace 001_043_2003_006",
       "log 00007 personmanage_sort|select * from personmanage_sort where `id`='4'",
-      "log 00007 personmanage_sort|select * from personmanage_sort where `上级编号`='pz_pzx_4' and "
-      "`分类项`='pz_pzx'",
+      "log 00007 personmanage_sort|select p.`k`,t.`类别编号` from (select 0 as `k`,'pz_pzx_4' as "
+      "`n`) as p join `personmanage_sort` as t on t.`上级编号`=p.`n` where t.`分类项`='pz_pzx'",
       "log 00007 pz|select `类别编号`,`id` from `pz` where `类别编号`='pz_pzx_4'",
       "trace 001_043_2006_001",
       "default_scheme 012_008",

@@ -4,7 +4,6 @@
 
 #include "db/query.h"
 #include "db/sql.h"
-#include "platform/mysql_client.h"
 #include "recorders.h"
 #include "test_database.h"
 
@@ -77,41 +76,91 @@ TEST(QuotingRoundTrip, CallerGivenNamesWithBackTicksAndGbkTrailBackslash) {
   EXPECT_EQ(r.rows.text(column), "x");
 }
 
-// The client library as one without mariadb_get_info (Oracle's libmysql) for one scope.
-struct WithoutGetInfo {
-  explicit WithoutGetInfo(bool hide) { platform::hide_server_status_for_tests(hide); }
-  ~WithoutGetInfo() { platform::hide_server_status_for_tests(false); }
+// The client library's flag of the backslash mode as a routine leaves it: the reply of the CALL
+// carries the mode the routine set inside, while the session keeps its own.
+struct Belief {
+  const char* charset;
+  std::vector<std::string> valid;    // characters of the set, holding backslashes of their own
+  std::vector<std::string> invalid;  // bytes that are no characters of it, and backslashes
 };
 
-// Both ways of learning the backslash mode follow the session, ask the server nothing and leave
-// no error on the connection; a value holding a backslash is stored as typed in each mode.
-TEST(BackslashMode, LearntWithAndWithoutMariadbGetInfo) {
-  dytest::TestDatabase database("gbk", false);
+class BackslashValues : public testing::TestWithParam<Belief> {};
+
+bool flag_says_escapes(MYSQL* mysql) {
+  unsigned int status = 0;
+  mariadb_get_info(mysql, MARIADB_CONNECTION_SERVER_STATUS, &status);
+  return (status & SERVER_STATUS_NO_BACKSLASH_ESCAPES) == 0;
+}
+
+// In each mode, with the flag right and with it wrong (a routine of the other mode called just
+// before the statement is built): every value is stored byte for byte and found again. Those
+// with bytes that are no characters of the set go to a binary column; their lookup in a column
+// of the set finds nothing, as a plain literal's would, instead of failing.
+TEST_P(BackslashValues, MeanTheSameWhateverTheFlagSays) {
+  const Belief& p = GetParam();
+  dytest::TestDatabase database(p.charset, false);
   const int32_t c = database.handle();
-  database.exec("create table t (v varchar(20))");
-  const auto questions = [&] {
-    return std::stoi(database.rows("show session status like 'Questions'").at(0).at(1));
-  };
-  for (const bool hide : {false, true}) {
-    const WithoutGetInfo client(hide);
-    for (const bool no_backslash_escapes : {false, true}) {
-      database.exec(no_backslash_escapes
-                        ? "set session sql_mode=concat(@@sql_mode,',NO_BACKSLASH_ESCAPES')"
-                        : "set session sql_mode=replace(@@sql_mode,'NO_BACKSLASH_ESCAPES','')");
-      const int before = questions();
-      const db::Quoting quoting = db::quoting_of(c);
-      EXPECT_EQ(questions() - before, 1) << "hidden " << hide;
-      EXPECT_EQ(quoting.backslash_escapes, !no_backslash_escapes) << "hidden " << hide;
-      EXPECT_EQ(mysql_errno(database.mysql()), 0u);
-      EXPECT_STREQ(mysql_error(database.mysql()), "");
-      database.exec("delete from t");
-      db::Sql insert(c);
-      insert.lit("insert into t values ('").q("a\\'b").lit("')");
-      ASSERT_TRUE(db::execute(c, insert.str())) << db::client_error(c);
-      EXPECT_EQ(database.scalar("select v from t"), "a\\'b") << "hidden " << hide;
+  database.exec(std::string("create table t (id int auto_increment primary key, b varbinary(100), "
+                            "v varchar(100) character set ") +
+                p.charset + ")");
+  database.exec("create procedure escapes_on() set session sql_mode=''");
+  database.exec("create procedure escapes_off() set session sql_mode='NO_BACKSLASH_ESCAPES'");
+  for (const bool off : {false, true}) {
+    database.exec(off ? "set session sql_mode=concat(@@sql_mode,',NO_BACKSLASH_ESCAPES')"
+                      : "set session sql_mode=replace(@@sql_mode,'NO_BACKSLASH_ESCAPES','')");
+    for (const bool stale : {false, true}) {
+      const std::string how = std::string(off ? "off" : "on") + (stale ? ", flag stale" : "");
+      const auto belief = [&] {
+        if (stale) database.exec(off ? "call escapes_on()" : "call escapes_off()");
+        EXPECT_EQ(flag_says_escapes(database.mysql()), off == stale) << how;
+      };
+      const auto check = [&](const std::string& value, bool valid) {
+        database.exec("delete from t");
+        belief();
+        db::Sql insert(c);
+        insert.lit("insert into t (b, v) values ('").q(value).lit("', ");
+        if (valid) {
+          insert.lit("'").q(value).lit("')");
+        } else {
+          insert.lit("'')");
+        }
+        ASSERT_TRUE(db::execute(c, insert.str())) << how << db::client_error(c);
+        belief();
+        db::Sql find(c);
+        find.lit("select b, v from t where b='")
+            .q(value)
+            .lit("' and (v='")
+            .q(value)
+            .lit("' or v='')");
+        db::QueryResult r = db::query(c, find.str());
+        ASSERT_TRUE(r.has_rows()) << how << " " << dytest::utf8(value) << db::client_error(c);
+        EXPECT_EQ(r.rows.text("b"), value) << how;
+        if (valid) {
+          EXPECT_EQ(r.rows.text("v"), value) << how;
+        }
+        if (valid) return;
+        belief();
+        db::Sql in_set(c);
+        in_set.lit("select v from t where v='").q(value).lit("'");
+        r = db::query(c, in_set.str());
+        EXPECT_EQ(r.outcome, db::Outcome::stored) << how << db::client_error(c);
+        EXPECT_FALSE(r.has_rows()) << how;
+      };
+      for (const std::string& value : p.valid) check(value, true);
+      for (const std::string& value : p.invalid) check(value, false);
     }
   }
+  EXPECT_EQ(database.scalar("select @@sql_mode like '%NO_BACKSLASH_ESCAPES%'"), "1");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Charsets, BackslashValues,
+    testing::Values(Belief{"gbk",
+                           {"a\\b", "\\'", "\\\\", "\xBF\x5C\\", "类别\\' or 1=1 #"},
+                           {"\x80\\", "\\\xFF", "a\\\x81", "\xBF'\\\x80"}},
+                    Belief{"big5", {"\xA5\x5C\\", "\\\\'"}, {"\x80\\", "\\\xFF\xA5", "\xA5'\\"}},
+                    Belief{"latin1", {"a\\b", "\x80\\\xFF", "\\\xBF\x5C"}, {}}),
+    [](const testing::TestParamInfo<Belief>& info) { return std::string(info.param.charset); });
 
 struct LeadByte {
   const char* charset;

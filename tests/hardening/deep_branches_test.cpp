@@ -10,10 +10,6 @@
 #include <functional>
 #include <string>
 
-#if __has_include(<valgrind/valgrind.h>)
-#include <valgrind/valgrind.h>
-#endif
-
 #include "duoyong.h"
 #include "module.h"
 #include "recorders.h"
@@ -22,28 +18,33 @@
 
 namespace {
 
-// A million levels; under valgrind, where each statement costs far more on the client, twenty
-// thousand (still several times the depth a recursive walk survived on 1 MB).
-int levels() {
-#ifdef RUNNING_ON_VALGRIND
-  if (RUNNING_ON_VALGRIND) return 20000;
-#endif
-  return 1000000;
-}
+// What every deep case runs at where the suite asks for reduced depth (under valgrind, where each
+// statement costs far more on the client, and in the suites beside the plain one): twenty thousand
+// levels, still several times the depth a recursive walk survived on 1 MB.
+constexpr int kReducedLevels = 20000;
+
+int at_depth(int levels) { return dytest::reduced_depth() ? kReducedLevels : levels; }
+
+// A million levels for the branch lookup.
+int levels() { return at_depth(1000000); }
 
 // The deletion reads the branch twice (once by the statements the host logs, once under locks)
 // and collects the records of every category, all in one transaction: at a million levels the
 // server spends many minutes on its four million row locks. A hundred thousand levels, twenty
 // times the depth its recursive walk survived on 1 MB, keep it to about a minute.
-constexpr int kDeletionLevels = 100000;
+int deletion_levels() { return at_depth(100000); }
 
-// The picker's walk is linear with the schema's index on the parent alone (a hundred thousand
-// levels in a few seconds), but the list it then opens asks for every descendant in one statement
-// of ORs on the category number, which the server checks term by term on every row: that costs
-// the square of the depth (three seconds at twenty thousand levels, three minutes at a hundred
-// thousand). Fifty thousand levels, ten times the depth its recursive walk survived on 1 MB, keep
-// it to under a minute.
-constexpr int kPickerLevels = 50000;
+// The picker reads the branch at once and lists it in one statement whose list of numbers the
+// server searches, both linear in the depth; the window's list still stores every category of
+// the branch. Fifty thousand levels, ten times the depth its recursive walk survived on 1 MB.
+int picker_levels() { return at_depth(50000); }
+
+// The module's report of a recursive branch statement it did not take ("" when none).
+std::string fallback_reported(const std::string& err) {
+  const std::string mark = "[ui] recursive branch statement: ";
+  const size_t at = err.find(mark);
+  return at == std::string::npos ? "" : err.substr(at, err.find('\n', at) - at);
+}
 
 // Runs the body on a new thread with a 1 MB stack and waits for it.
 void on_small_stack(const std::function<void()>& body) {
@@ -111,22 +112,81 @@ class DeepBranches : public testing::Test {
   dytest::ModalWindows windows_;
 };
 
+// One recursive statement; where the module reports that it fell back, the start and a statement
+// per level after it, and the report says why.
 TEST_F(DeepBranches, TheBranchLookupListsEveryLevel) {
   std::string list;
   const long before = questions();
+  testing::internal::CaptureStderr();
   on_small_stack([&] {
     list = module_.fn<DUOYONG_BRANCH_NUMBERS_FN>("外部接口_取类别编号")(
         db_.handle(), "personmanage_sort", "bm_1", "部门");
   });
+  const std::string fallback = fallback_reported(testing::internal::GetCapturedStderr());
   const long statements = questions() - before - 1;  // the status read counts itself
   EXPECT_EQ(std::count(list.begin(), list.end(), ','), levels_);
   EXPECT_EQ(list.substr(0, 10), "bm_1,bm_2,");
-  EXPECT_LE(statements, 1 + levels_) << "one recursive statement, or the start and one per level";
+  EXPECT_EQ(fallback, "") << "the recursive statement was not taken";
+  // A warning is read by one statement more.
+  const long per_level = 2 + levels_ + (fallback.find(" warned") != std::string::npos ? 1 : 0);
+  EXPECT_EQ(statements, fallback.empty() ? 1 : per_level) << fallback;
+}
+
+// Where the recursive statement fails or warns, the module says why, once, on the failure report,
+// and reads the same branch level by level.
+class BranchFallback : public DeepBranches {
+ protected:
+  BranchFallback() : DeepBranches(kLevels) {
+    // A view of the table whose every row read warns (an integer read from a non-number).
+    db_.exec(
+        "create view `warning_sort` as select `id`,`类别编号`,`上级编号`,"
+        "if(cast('x' as signed)=0,`分类项`,'') as `分类项` from personmanage_sort");
+  }
+  static constexpr int kLevels = 3000;
+};
+
+TEST_F(BranchFallback, TheReasonIsReportedAndTheBranchReadLevelByLevel) {
+  struct Case {
+    const char* what;
+    const char* session;  // run on the connection first
+    const char* table;
+    const char* reported;
+    long statements;  // beside the recursive statement, the start and one per level
+  };
+  const Case cases[] = {
+      // Temporary tables too small for the branch's rows: the server gives up on the statement.
+      {"failure", "set session max_heap_table_size=16384, tmp_disk_table_size=65536",
+       "personmanage_sort",
+       "[ui] recursive branch statement: failed: error 1114 (The table '(temporary)' is full); "
+       "the branch is read level by level",
+       0},
+      {"warning", "do 0", "warning_sort",
+       "[ui] recursive branch statement: warned: Warning 1292 (Truncated incorrect INTEGER value: "
+       "'x'); the branch is read level by level",
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    db_.exec(c.session);
+    const long before = questions();
+    testing::internal::CaptureStderr();
+    const std::string list = module_.fn<DUOYONG_BRANCH_NUMBERS_FN>("外部接口_取类别编号")(
+        db_.handle(), c.table, "bm_1", "部门");
+    const std::string err = testing::internal::GetCapturedStderr();
+    const long statements = questions() - before - 1;
+    EXPECT_EQ(fallback_reported(err), c.reported);
+    EXPECT_EQ(err.find("[ui]", err.find("[ui]") + 1), std::string::npos)
+        << "reported once: " << err;
+    EXPECT_EQ(std::count(list.begin(), list.end(), ','), levels_);
+    EXPECT_EQ(list.substr(0, 10), "bm_1,bm_2,");
+    EXPECT_EQ(statements, 1 + c.statements + 1 + levels_);
+    db_.exec("set session max_heap_table_size=default, tmp_disk_table_size=default");
+  }
 }
 
 class DeepDeletedBranch : public DeepBranches {
  protected:
-  DeepDeletedBranch() : DeepBranches(std::min(kDeletionLevels, levels())) {}
+  DeepDeletedBranch() : DeepBranches(deletion_levels()) {}
 };
 
 TEST_F(DeepDeletedBranch, DeletingTheSecondLevelTakesTheWholeChain) {
@@ -156,7 +216,7 @@ TEST_F(DeepDeletedBranch, DeletingTheSecondLevelTakesTheWholeChain) {
 
 class DeepPickerBranch : public DeepBranches {
  protected:
-  DeepPickerBranch() : DeepBranches(kPickerLevels) {}
+  DeepPickerBranch() : DeepBranches(picker_levels()) {}
 };
 
 TEST_F(DeepPickerBranch, ThePickerCollectsEveryDescendantBeforeItsWindowOpens) {
@@ -170,8 +230,13 @@ TEST_F(DeepPickerBranch, ThePickerCollectsEveryDescendantBeforeItsWindowOpens) {
                                                                0, "选择类别", "部门", 0);
   });
   EXPECT_TRUE(opened);
-  // Every level below the top one, each by its own logged statement.
-  EXPECT_EQ(logged("personmanage_sort|select * from personmanage_sort where `上级编号`="), levels_);
+  // The start's number, the branch, the look for children in other classifications.
+  EXPECT_LE(logged("personmanage_sort|"), 4);
+  // Every level below the top one is in the list.
+  const auto fills = dytest::journal({"fill"});
+  ASSERT_FALSE(fills.empty());
+  const std::string& statement = fills.back().args.at(3);
+  EXPECT_EQ(std::count(statement.begin(), statement.end(), ',') + 1, levels_ - 1);
 }
 
 }  // namespace

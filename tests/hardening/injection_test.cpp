@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "killer.h"
 #include "module.h"
 #include "recorders.h"
 #include "test_database.h"
@@ -124,5 +125,121 @@ TEST(ReconnectedSession, ConfigLookupFindsNothing) {
   EXPECT_EQ(std::string(module.fn<ConfigFn>("外部接口_取配置")(db.handle(), "份数", "043")),
             "secret");
 }
+
+// The flag wrong in each direction, with values holding backslashes of their own: the session
+// in one mode and a routine of the other mode called before the module's call (its flag stays
+// on every reply until the session's mode is set again). Beside each row of "D\1" is one of
+// "D\\1", which a backslash doubled in vain would select instead.
+class WrongFlag : public testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    // The rows as typed here: escapes on while they are stored.
+    db_.exec("set session sql_mode=replace(@@sql_mode,'NO_BACKSLASH_ESCAPES','')");
+    db_.exec("insert into pz (`配置项`,`内容`,`模块号`) values ('a\\\\b','found','043')");
+    for (const char* number : {"D\\\\1", "D\\\\\\\\1"}) {
+      for (const char* table : {"jxc_dd_js", "jxc_dd_tp", "jxc_dd_wd"}) {
+        db_.exec(std::string("insert into ") + table + " (`模块号`,`单号`) values ('043','" +
+                 number + "')");
+      }
+      db_.exec(std::string("insert into jxc_zb (`模块号`,`订单号`) values ('043','") + number +
+               "')");
+    }
+    today_ = db_.scalar("select date_format(now(), '%Y%m%d')");
+    db_.exec("create table `单据` (`id` int auto_increment primary key, `单号` varchar(100))");
+    db_.exec("insert into `单据` (`单号`) values ('D\\\\_" + today_ + "_001'),('D\\\\_" + today_ +
+             "_002')");
+    const bool off = GetParam();
+    db_.exec(off ? "set session sql_mode=concat(@@sql_mode,',NO_BACKSLASH_ESCAPES')"
+                 : "set session sql_mode=replace(@@sql_mode,'NO_BACKSLASH_ESCAPES','')");
+    db_.exec(std::string("create procedure other_mode() set session sql_mode='") +
+             (off ? "" : "NO_BACKSLASH_ESCAPES") + "'");
+    db_.exec("call other_mode()");
+    ASSERT_EQ(flag_says_no_backslash_escapes(db_.mysql()), !off);
+  }
+  void TearDown() override {
+    EXPECT_EQ(flag_says_no_backslash_escapes(db_.mysql()), !GetParam()) << "the flag stayed wrong";
+  }
+  std::string left(const char* number) const {
+    std::string out;
+    for (const char* table : {"jxc_dd_js", "jxc_dd_tp", "jxc_dd_wd"}) {
+      out += db_.scalar(std::string("select count(*) from ") + table + " where `单号`='" + number +
+                        "'");
+    }
+    return out +
+           db_.scalar(std::string("select count(*) from jxc_zb where `订单号`='") + number + "'");
+  }
+
+  dytest::TestDatabase db_;
+  dytest::Module module_;
+  std::string today_;
+};
+
+TEST_P(WrongFlag, ConfigLookupFindsTheItem) {
+  EXPECT_EQ(std::string(module_.fn<ConfigFn>("外部接口_取配置")(db_.handle(), "a\\b", "043")),
+            "found");
+}
+
+TEST_P(WrongFlag, OrderDeletionDeletesTheOrderAndNoOther) {
+  // The literals below are read by the session's own mode.
+  const bool off = GetParam();
+  EXPECT_NE(module_.fn<DeleteFn>("外部接口_删除数据")(db_.handle(), "043", "jxc_zb", "订单号",
+                                                      "jxc_zb", "订单号", "D\\1"),
+            0);
+  EXPECT_EQ(left(off ? "D\\1" : "D\\\\1"), "0000");
+  EXPECT_EQ(left(off ? "D\\\\1" : "D\\\\\\\\1"), "1111");
+}
+
+TEST_P(WrongFlag, DocumentNumbersOfABackslashPrefixCount) {
+  using GenerateFn = const char* (*)(int32_t, const char*, const char*, const char*);
+  EXPECT_EQ(
+      std::string(module_.fn<GenerateFn>("外部接口_生成编号")(db_.handle(), "单据", "单号", "D\\")),
+      "D\\_" + today_ + "_003");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, WrongFlag, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "session_off_flag_on"
+                                                         : "session_on_flag_off");
+                         });
+
+// A reconnect into a session of the other mode: the host's connection reconnects by itself and
+// runs its init command, which sets the mode, on every new session. The killed session was in
+// the other mode; the statement the module built for it is replayed on the new one.
+class ReconnectIntoTheOtherMode : public testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    // The rows as typed here: escapes on while they are stored.
+    db_.exec("set session sql_mode=replace(@@sql_mode,'NO_BACKSLASH_ESCAPES','')");
+    db_.exec("insert into pz (`配置项`,`内容`,`模块号`) values ('a\\\\b','found','043')");
+    const bool off = GetParam();  // the new session's mode
+    my_bool reconnect = 1;
+    ASSERT_EQ(mysql_optionsv(db_.mysql(), MYSQL_OPT_RECONNECT, &reconnect), 0);
+    const char* escapes_off = "set session sql_mode=concat(@@sql_mode,',NO_BACKSLASH_ESCAPES')";
+    const char* escapes_on = "set session sql_mode=replace(@@sql_mode,'NO_BACKSLASH_ESCAPES','')";
+    ASSERT_EQ(mysql_optionsv(db_.mysql(), MYSQL_INIT_COMMAND, off ? escapes_off : escapes_on), 0);
+    db_.exec(off ? escapes_on : escapes_off);
+    victim_ = mysql_thread_id(db_.mysql());
+    dytest::kill_session(db_.name(), victim_);
+  }
+  void TearDown() override {
+    EXPECT_NE(mysql_thread_id(db_.mysql()), victim_) << "no reconnect";
+    EXPECT_EQ(db_.scalar("select @@sql_mode like '%NO_BACKSLASH_ESCAPES%'"),
+              GetParam() ? "1" : "0");
+  }
+
+  dytest::TestDatabase db_;
+  dytest::Module module_;
+  unsigned long victim_ = 0;
+};
+
+TEST_P(ReconnectIntoTheOtherMode, ConfigLookupFindsTheItem) {
+  EXPECT_EQ(std::string(module_.fn<ConfigFn>("外部接口_取配置")(db_.handle(), "a\\b", "043")),
+            "found");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, ReconnectIntoTheOtherMode, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "into_off" : "into_on");
+                         });
 
 }  // namespace

@@ -745,6 +745,115 @@ INSTANTIATE_TEST_SUITE_P(Paths, CommitLost, testing::ValuesIn(kCommitting),
                            return std::string(info.param.transaction);
                          });
 
+// Another host writes between the module's checks and its write: at the host's begin of the
+// module's transaction, a second connection deletes the row the module is about to change or
+// adds the one its check is about. The checks run inside the transaction and see it.
+struct Meanwhile {
+  const char* name;
+  const char* transaction;
+  // The other host's statements, run at the module's first begin (a transaction of its own,
+  // left open, when `open`); the module then waits for its locks and gives up after a second.
+  std::vector<const char*> statements;
+  bool open;
+  std::vector<std::string> outcome;
+  const char* count;  // a query of one number after the other host's commit
+  const char* expected;
+};
+
+void PrintTo(const Meanwhile& m, std::ostream* os) { *os << m.name; }
+
+class BetweenCheckAndWrite : public WriteFaultsBase, public testing::WithParamInterface<Meanwhile> {
+ protected:
+  ~BetweenCheckAndWrite() override {
+    host_journal_set_hook(nullptr, nullptr);
+    if (other_ != nullptr) mysql_close(other_);
+  }
+  static void on_entry(const char* kind, int32_t, const char* const*, void* context) {
+    auto* self = static_cast<BetweenCheckAndWrite*>(context);
+    if (self->began_ || std::string(kind) != "begin") return;
+    self->began_ = true;
+    if (GetParam().open) mysql_query(self->other_, "begin");
+    for (const char* statement : GetParam().statements) {
+      EXPECT_EQ(mysql_query(self->other_, statement), 0) << mysql_error(self->other_);
+    }
+  }
+
+  MYSQL* other_ = dytest::connect("gbk", db_.name());
+  bool began_ = false;
+};
+
+TEST_P(BetweenCheckAndWrite, IsSeenByTheChecksInsideTheTransaction) {
+  const Meanwhile& m = GetParam();
+  if (m.open) db_.exec("set session innodb_lock_wait_timeout=1");
+  host_journal_set_hook(&BetweenCheckAndWrite::on_entry, this);
+  std::vector<std::string> outcome = transaction(m.transaction).act(*this);
+  host_journal_set_hook(nullptr, nullptr);
+  ASSERT_TRUE(began_) << "no transaction";
+  for (std::string& told_now : told(0)) outcome.push_back(std::move(told_now));
+  EXPECT_EQ(outcome, m.outcome);
+  if (m.open) {
+    ASSERT_EQ(mysql_query(other_, "commit"), 0);
+  }
+  EXPECT_EQ(rows_of(other_, m.count).at(0).at(0), m.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, BetweenCheckAndWrite,
+    testing::Values(
+        Meanwhile{"category_modify_of_a_deleted_row",
+                  "category_modify",
+                  {"delete from personmanage_sort where `id`=2"},
+                  false,
+                  {"001_043_00034"},
+                  "select count(*) from personmanage_sort where `id`=2",
+                  "0"},
+        Meanwhile{"configuration_modify_of_a_deleted_row",
+                  "configuration_modify",
+                  {"delete from pz where `配置项`='打印机'"},
+                  false,
+                  {"001_043_00024"},
+                  "select count(*) from pz where `配置项`='打印机'",
+                  "0"},
+        Meanwhile{"configuration_modify_to_a_name_added_meanwhile",
+                  "configuration_modify",
+                  {"insert into pz (`配置项`,`内容`,`模块号`) values ('打印机','w','043')"},
+                  false,
+                  {"001_043_00020"},
+                  "select count(*) from pz where `配置项`='打印机' and `内容`='new'",
+                  "0"},
+        Meanwhile{"configuration_add_of_a_name_added_meanwhile",
+                  "configuration_add",
+                  {"insert into pz (`配置项`,`内容`,`模块号`) values ('页眉','w','043')"},
+                  false,
+                  {"001_043_00020"},
+                  "select count(*) from pz where `配置项`='页眉'",
+                  "1"},
+        // Not committed yet: the duplicate test waits for it, and a plain read would not.
+        Meanwhile{"configuration_add_of_a_name_being_added",
+                  "configuration_add",
+                  {"insert into pz (`配置项`,`内容`,`模块号`) values ('页眉','w','043')"},
+                  true,
+                  {"001_043_00021"},
+                  "select count(*) from pz where `配置项`='页眉'",
+                  "1"},
+        Meanwhile{"first_category_of_a_classification_added_meanwhile",
+                  "first_category",
+                  {"insert into personmanage_sort (`类别编号`,`类别名称`,`上级编号`,`分类项`) "
+                   "values ('khlb_1','客户','0','客户类别')"},
+                  false,
+                  {"result 3"},
+                  "select count(*) from personmanage_sort where `分类项`='客户类别'",
+                  "1"},
+        Meanwhile{"first_category_of_a_classification_being_added",
+                  "first_category",
+                  {"insert into personmanage_sort (`类别编号`,`类别名称`,`上级编号`,`分类项`) "
+                   "values ('khlb_1','客户','0','客户类别')"},
+                  true,
+                  {"result 2"},
+                  "select count(*) from personmanage_sort where `分类项`='客户类别'",
+                  "1"}),
+    [](const testing::TestParamInfo<Meanwhile>& info) { return std::string(info.param.name); });
+
 // Against a write of another branch on node 2 of the cluster.
 
 // The other branch's conflicting write, made while the module's transaction on node 1 waits for

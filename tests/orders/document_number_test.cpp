@@ -67,7 +67,9 @@ TEST_F(DocumentNumber, BothQueriesAreLoggedInOrder) {
   const std::string pattern = "'XS_" + today_ + "_%'";
   const std::string h = std::to_string(database_.handle());
   const std::vector<dytest::Call> expected = {
-      {"log", {h, "", "043", "00007", "单据|select * from `单据` where `单号` like " + pattern}},
+      {"log",
+       {h, "", "043", "00007",
+        "单据|select * from `单据` where `单号` like " + pattern + " limit 1"}},
       {"log",
        {h, "", "043", "00007",
         "单据|select max(cast(substring_index(`单号`,'_',-1) as signed)) as '最大值' from `单据` "
@@ -75,6 +77,23 @@ TEST_F(DocumentNumber, BothQueriesAreLoggedInOrder) {
             pattern}},
   };
   EXPECT_EQ(dytest::journal({"log"}), expected);
+}
+
+// Whether the day has numbers is one row's question: the server sends one row, not the day's
+// thousands, and the maximum is its own one-row answer.
+TEST_F(DocumentNumber, TheDaysRowsAreNotReadToTellThatThereAreSome) {
+  database_.exec("insert into `单据` (`单号`) select concat('XS_" + today_ +
+                 "_', lpad(seq, 4, '0')) from seq_1_to_3000");
+  const auto status = [this](const char* name) {
+    return std::stol(database_.rows(std::string("show session status like '") + name + "'")[0][1]);
+  };
+  EXPECT_EQ(generate("单据", "单号", "XS"), "XS_" + today_ + "_3001");  // the session is known
+  const long statements = status("Questions"), rows = status("Rows_sent");
+  EXPECT_EQ(generate("单据", "单号", "XS"), "XS_" + today_ + "_3001");
+  // The module's three statements (the time, the test, the maximum) and two status reads; the
+  // status reads' own rows are not counted as sent.
+  EXPECT_EQ(status("Questions") - statements, 5);
+  EXPECT_EQ(status("Rows_sent") - rows, 3);
 }
 
 TEST_F(DocumentNumber, QuotesTheNamesAndThePrefix) {

@@ -99,13 +99,13 @@ TEST_F(PagerBar, ThreePagesAreMovedThroughPageByPage) {
                       {"3/3", "5/45", pages, "3", true, true, false, false, 5},
                   }));
   // The ids as the server gave them (on a cluster they step by its size).
-  std::string statement = "select * from `rz` where ";
-  const char* before = "`id`=";
+  std::string statement = "select * from `rz` where `id` in (";
+  const char* before = "";
   for (const auto& row : db_.rows("select `id` from rz order by `id`")) {
     statement += before + row[0];
-    before = " or`id`=";
+    before = ",";
   }
-  statement += " ";
+  statement += ")";
   const auto fill = [&](const char* page) {
     return "fill 9001 1 " + std::string(page) + " " + statement;
   };

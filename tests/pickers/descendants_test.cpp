@@ -1,5 +1,7 @@
-// The category numbers below a node: level by level, alternating between the classification's
-// own children and children of any classification, and finite on a cycle in 上级编号.
+// The category numbers below a node: the collection reads the branch in a few statements and
+// gives what the walk reading one category's children at a time gave (kept here as the
+// reference), on a table of shapes, on both reading paths and on the three schemas a host table
+// may have.
 #include "pickers/descendants.h"
 
 #include <gtest/gtest.h>
@@ -7,16 +9,32 @@
 #include <cstdlib>
 #include <future>  // not <chrono>: its "µs" has no GBK form
 #include <string>
+#include <tuple>
+#include <unordered_set>
 #include <vector>
 
 #include "pickers/picker_session.h"
+#include "platform/mysql_client.h"
 #include "test_database.h"
 
 namespace {
 
+// The two ways the walker reads a branch: the recursive statement (this server has recursive
+// WITH) and the statements per level, taken where the client library cannot tell the version.
+enum class Path { recursive, per_level };
+// The reference schema's indexes, an index on 上级编号 alone, none.
+enum class Schema { reference, parent_only, none };
+
+struct OnPath {
+  explicit OnPath(Path path) { platform::hide_server_version_for_tests(path == Path::per_level); }
+  ~OnPath() { platform::hide_server_version_for_tests(false); }
+  OnPath(const OnPath&) = delete;
+  OnPath& operator=(const OnPath&) = delete;
+};
+
 class Descendants : public testing::Test {
  protected:
-  void SetUp() override {
+  Descendants() {
     session_.全局_Mysql句柄 = database_.handle();
     session_.全局_员工编号 = "E001";
     session_.全局_分类项 = "部门";
@@ -30,13 +48,19 @@ class Descendants : public testing::Test {
 
   // Collects below N within a time limit: a collection that does not end fails the test.
   std::vector<std::string> collect(const std::string& N) {
-    auto done =
-        std::async(std::launch::async, [this, N] { pickers::子程序_收集下级编号(N, session_); });
-    if (done.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+    session_.全局_下级编号列表.clear();
+    auto done = std::async(std::launch::async, [this, N] {
+      EXPECT_EQ(pickers::子程序_收集下级编号(N, session_), pickers::收集结果::完成);
+    });
+    if (done.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
       ADD_FAILURE() << "collecting below " << N << " does not end";
       std::quick_exit(1);  // the runaway collection cannot be joined
     }
     return session_.全局_下级编号列表;
+  }
+
+  long questions() const {
+    return std::stol(database_.rows("show session status like 'Questions'")[0][1]);
   }
 
   dytest::TestDatabase database_;
@@ -61,5 +85,130 @@ TEST_F(Descendants, ACycleInTheParentNumbersEndsTheCollection) {
       "('b','c','部门','b again'),('a','b','其它','a again'),('d','c','部门','d')");
   EXPECT_EQ(collect("a"), (std::vector<std::string>{"b", "c", "d"}));
 }
+
+class DescendantShapes : public Descendants,
+                         public testing::WithParamInterface<std::tuple<Path, Schema>> {
+ protected:
+  DescendantShapes() {
+    // A host table may allow NULL in every column the walk reads.
+    database_.exec(
+        "alter table personmanage_sort modify `类别编号` varchar(100) null, modify `上级编号` "
+        "varchar(100) null, modify `分类项` varchar(100) null");
+    const Schema schema = std::get<1>(GetParam());
+    if (schema != Schema::reference) {
+      database_.exec("alter table personmanage_sort drop key `by_parent`, drop key `by_number`");
+    }
+    if (schema == Schema::none) {
+      database_.exec("alter table personmanage_sort drop key `by_parent_number`");
+    }
+  }
+
+  // The children of N as one statement gives them: in the classification, or in any.
+  std::vector<std::string> children(const std::string& N, bool own) {
+    const std::string sql = "select `类别编号` from personmanage_sort where `上级编号`='" + N +
+                            "'" + (own ? " and `分类项`='部门'" : "");
+    std::vector<std::string> out;
+    for (const auto& row : database_.rows(sql)) out.push_back(row[0] == "NULL" ? "" : row[0]);
+    return out;
+  }
+
+  // The collection as the two routines calling each other made it, one statement per category:
+  // the children in the classification, then (each number once) their children in any
+  // classification, each of which is collected in turn. The shapes are shallow enough for the
+  // recursion.
+  std::vector<std::string> reference(const std::string& N) {
+    std::vector<std::string> list;
+    std::unordered_set<std::string> seen{N};
+    walk(N, seen, list);
+    return list;
+  }
+
+  void walk(const std::string& N, std::unordered_set<std::string>& seen,
+            std::vector<std::string>& list) {
+    std::vector<std::string> L, M;
+    for (const std::string& number : children(N, true)) {
+      if (!number.empty() && seen.insert(number).second) L.push_back(number);
+    }
+    list.insert(list.end(), L.begin(), L.end());
+    for (const std::string& n : L) {
+      for (const std::string& number : children(n, false)) {
+        if (!number.empty() && seen.insert(number).second)
+          M.push_back(number), list.push_back(number);
+      }
+    }
+    for (const std::string& m : M) walk(m, seen, list);
+  }
+};
+
+TEST_P(DescendantShapes, GiveWhatTheCategoryByCategoryWalkGave) {
+  // wide: w with 40 children of 3 children each.
+  std::string wide = "('w','0','部门','w')";
+  for (int i = 1; i <= 40; ++i) {
+    const std::string child = "w_" + std::to_string(i);
+    wide += ",('" + child + "','w','部门','w')";
+    for (int j = 1; j <= 3; ++j)
+      wide += ",('" + child + "_" + std::to_string(j) + "','" + child + "','部门','w')";
+  }
+  categories(wide);
+  // deep: a chain of 300.
+  std::string deep = "('d_1','0','部门','d')";
+  for (int i = 2; i <= 300; ++i) {
+    deep += ",('d_" + std::to_string(i) + "','d_" + std::to_string(i - 1) + "','部门','d')";
+  }
+  categories(deep);
+  categories(
+      // a cycle below the start, and one through it
+      "('c1','c3','部门','c'),('c2','c1','部门','c'),('c3','c2','部门','c'),('c4','c2','部门','c'),"
+      // duplicates: one number under two parents, and twice under one
+      "('u','0','部门','u'),('u1','u','部门','u'),('u2','u','部门','u'),('u1','u','部门','u'),"
+      "('dup','u1','部门','u'),('dup','u2','部门','u'),('dd','dup','部门','u'),"
+      // NULLs and empty numbers
+      "('n','0','部门','n'),(NULL,'n','部门','n'),('','n','部门','n'),('n1','n','部门','n'),"
+      "('n2','n',NULL,'n'),('n3','n1',NULL,'n'),(NULL,'n1',NULL,'n'),('n4',NULL,'部门','n'),"
+      "('n5','n3','部门','n'),"
+      // the classification alternating with any classification, down several levels
+      "('x','0','部门','x'),('x1','x','部门','x'),('xo','x','其它','x'),('x2','x1','其它','x'),"
+      "('x2f','x1','部门','x'),('x3','x2','部门','x'),('x3o','x2','其它','x'),"
+      "('x4','x3','其它','x'),('x5','x4','部门','x'),('x6','x5','其它','x'),"
+      // the server's comparison: case and trailing blanks
+      "('k','0','部门','k'),('K1','k','部门','k'),('k2','k1','部门','k'),('k3','k2 ','其它','k'),"
+      // a number met first two levels up from where it is met again
+      "('p','0','部门','p'),('p1','p','部门','p'),('p1b','p','部门','p'),('p2','p1','部门','p'),"
+      "('z','p1b','其它','p'),('z','p2','部门','p'),('z1','z','其它','p'),('z2','z1','部门','p')");
+
+  const OnPath on(std::get<0>(GetParam()));
+  struct Start {
+    const char* number;
+    // At most, on the recursive path: two where no child is in another classification, more
+    // where the look for them narrows down to the categories that have some.
+    long statements;
+  };
+  for (const Start& s :
+       {Start{"w", 2}, Start{"d_1", 2}, Start{"c1", 2}, Start{"u", 2}, Start{"n", 7},
+        Start{"x", 12}, Start{"k", 3}, Start{"p", 8}, Start{"0", 45}, Start{"none", 1}}) {
+    SCOPED_TRACE(s.number);
+    const std::vector<std::string> expected = reference(s.number);
+    const long before = questions();
+    EXPECT_EQ(collect(s.number), expected);
+    // The status query itself counts once.
+    if (std::get<0>(GetParam()) == Path::recursive) {
+      EXPECT_LE(questions() - before - 1, s.statements);
+    }
+  }
+}
+
+std::string name_of(const testing::TestParamInfo<std::tuple<Path, Schema>>& info) {
+  const char* path = std::get<0>(info.param) == Path::recursive ? "recursive" : "per_level";
+  const Schema schema = std::get<1>(info.param);
+  return std::string(path) + (schema == Schema::reference     ? "_reference"
+                              : schema == Schema::parent_only ? "_parent_only"
+                                                              : "_no_index");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, DescendantShapes,
+                         testing::Combine(testing::Values(Path::recursive, Path::per_level),
+                                          testing::Values(Schema::reference, Schema::parent_only,
+                                                          Schema::none)),
+                         name_of);
 
 }  // namespace

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 #include <winshim.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "picker_fixture.h"
+#include "picker_windows.h"
 #include "recorders.h"
 
 namespace {
@@ -133,18 +135,14 @@ TEST_F(PersonnelPicker, ACategoryNodeCollectsItsBranchLevelByLevel) {
             "log personmanage_sort|select * from  personmanage_sort  where `id`='14' and "
             "`分类项`='日志类别'",
             "trace 001_043_2001_007",
-            "log personmanage_sort|select * from personmanage_sort where `上级编号`='rzbl_1' and "
-            "`分类项`='日志类别'",
+            // The branch in the classification at once, then whether its second level has
+            // children in other classifications.
+            "log personmanage_sort|" + scenarios::branch_read("rzbl_1", "日志类别"),
             "trace 001_043_2001_008",
-            "log personmanage_sort|select * from personmanage_sort where `上级编号`='rzbl_2'",
-            "log personmanage_sort|select * from personmanage_sort where `上级编号`='rzbl_3'",
-            "trace 001_043_2001_007",
-            "log personmanage_sort|select * from personmanage_sort where `上级编号`='rzbl_5' and "
-            "`分类项`='日志类别'",
+            "log personmanage_sort|" + scenarios::others_check("'rzbl_2','rzbl_3'", "日志类别"),
             "trace 001_043_2001_012",
-            "fill 5001 1 1 select * from personmanage_sort  where `类别编号`= "
-            "'rzbl_2'or`类别编号`= "
-            "'rzbl_3'or`类别编号`= 'rzbl_5'",
+            "fill 5001 1 1 select * from personmanage_sort  where `类别编号` in "
+            "('rzbl_2','rzbl_3','rzbl_5')",
             "trace 001_043_2001_010",
         } +
         kTheme);
@@ -189,8 +187,7 @@ TEST_F(PersonnelPicker, EachModeShowsItsTreeAndFirstList) {
        "客户类别",
        {"重点客户=9", "  华东客户=10", "    asdf=0", "  华南客户=11", "零散客户=13"},
        {"fill 7001 0 1 select * from kh_xx",
-        "fill 7001 1 1 select * from kh_xx  where `客户类别`= 'khlb_2'or`客户类别`= "
-        "'khlb_3'or`客户类别`= 'khlb_4'"},
+        "fill 7001 1 1 select * from kh_xx  where `客户类别` in ('khlb_2','khlb_3','khlb_4')"},
        {"[ ] 华东机电=2", "[ ] 申江实业=3", "[ ] 羊城电器=4"}},
   };
   for (const Case& k : cases) {
@@ -263,17 +260,12 @@ TEST_F(PersonnelPicker, TicksSurviveNodeChangesAndADepartmentListsItsWholeBranch
         "log personmanage_sort|select * from  personmanage_sort  where `id`='2' and "
         "`分类项`='部门'",
         "trace 001_043_2001_007",
-        "log personmanage_sort|select * from personmanage_sort where `上级编号`='bm_2' and "
-        "`分类项`='部门'",
+        "log personmanage_sort|" + scenarios::branch_read("bm_2", "部门"),
         "trace 001_043_2001_008",
-        "log personmanage_sort|select * from personmanage_sort where `上级编号`='bm_3'",
-        "log personmanage_sort|select * from personmanage_sort where `上级编号`='bm_4'",
-        "trace 001_043_2001_007",
-        "log personmanage_sort|select * from personmanage_sort where `上级编号`='bm_6' and "
-        "`分类项`='部门'",
+        "log personmanage_sort|" + scenarios::others_check("'bm_3','bm_4'", "部门"),
         "trace 001_043_2001_012",
-        "fill 4001 1 1 select * from personnel_file  where `所属部门`= 'bm_3'or`所属部门`= "
-        "'bm_4'or`所属部门`= 'bm_6'or`所属部门`='bm_2'",
+        "fill 4001 1 1 select * from personnel_file  where `所属部门` in "
+        "('bm_3','bm_4','bm_6','bm_2')",
         "trace 001_043_2001_010",
     });
     EXPECT_EQ(w.rows(), (Lines{"[x] 张三=1", "[x] 李四=2", "[ ] 王五=3", "[ ] 钱七=5"}));
@@ -474,8 +466,8 @@ TEST_F(PersonnelPicker, PickingDepartmentsReturnsTheirIds) {
     w.tick(5);
     w.select(kTree, 1);
     EXPECT_EQ(last_fill(journal()),
-              "fill 5001 1 1 select * from personmanage_sort  where `类别编号`= "
-              "'bm_3'or`类别编号`= 'bm_4'or`类别编号`= 'bm_6'");
+              "fill 5001 1 1 select * from personmanage_sort  where `类别编号` in "
+              "('bm_3','bm_4','bm_6')");
     EXPECT_EQ(w.rows(), (Lines{"[ ] 华东组=3", "[ ] 华南组=4", "[ ] 上海处=6"}));
     w.click("超级按钮_确定");
   });
@@ -569,6 +561,90 @@ TEST_F(PersonnelPicker, AnIdWithoutAPersonIsLeftOutOfTheResult) {
     EXPECT_EQ(result, k.result) << dytest::utf8(result);
     dytest::clear_journal();
   }
+}
+
+// A department with ten groups below it, each with `size` - 1 below it, one person in each.
+void big_branch(const dytest::TestDatabase& db, int size = 100) {
+  std::string categories, people;
+  for (int i = 1; i <= 10; ++i) {
+    const std::string child = "big_" + std::to_string(i);
+    categories += ",('" + child + "','bm_5','部门','组')";
+    people += ",('P" + child + "','" + child + "')";
+    for (int j = 1; j < size; ++j) {
+      const std::string grandchild = child + "_" + std::to_string(j);
+      categories += ",('" + grandchild + "','" + child + "','部门','处')";
+      people += ",('P" + grandchild + "','" + grandchild + "')";
+    }
+  }
+  db.exec("insert into personmanage_sort (`类别编号`,`上级编号`,`分类项`,`类别名称`) values " +
+          categories.substr(1));
+  db.exec("insert into personnel_file (`员工编号`,`所属部门`) values " + people.substr(1));
+}
+
+// After creation: 0 总公司, 1 销售部, 2 asdf, 3 财务部 (with the big branch), 4 asdf, ...
+constexpr int32_t kBigBranchItem = 3;
+
+TEST_F(PersonnelPicker, ABigBranchIsListedInAFewStatements) {
+  big_branch(database_);
+  add({}, [&](const Window& w) {
+    const auto questions = [&] {
+      return std::stol(database_.rows("show session status like 'Questions'")[0][1]);
+    };
+    dytest::clear_journal();
+    const long before = questions();
+    w.select(kTree, kBigBranchItem);
+    // The category's number, its branch at once, whether its second level has children in other
+    // classifications, the server's packet limit; the host's scheme, its list and its columns.
+    EXPECT_LE(questions() - before - 1, 7);
+    const std::string fill = last_fill(journal());
+    EXPECT_EQ(fill.rfind("fill 4001 1 1 select * from personnel_file  where `所属部门` in "
+                         "('big_1','big_2',",
+                         0),
+              0)
+        << dytest::utf8(fill.substr(0, 200));
+    // As a host pages and counts it: 赵六 of 财务部 with the thousand below.
+    const std::string statement = fill.substr(13);
+    EXPECT_EQ(std::stol(database_.scalar("select count(*) from (" + statement + ") as t")), 1001);
+    EXPECT_EQ(database_.rows(statement + " limit 990,20").size(), 11u);
+    EXPECT_EQ(w.rows().size(), 20u);  // the first page
+  });
+}
+
+// The server refuses a statement larger than its max_allowed_packet and drops the connection:
+// a list statement that would not fit is not sent, the user is told, and the host's connection
+// goes on working.
+TEST_F(PersonnelPicker, AListTooLargeForTheServersPacketIsToldAndTheConnectionKept) {
+  big_branch(database_, 300);  // a list statement of about 35 kB
+  const std::string packet = database_.scalar("select @@global.max_allowed_packet");
+  // The session takes the global value when it connects: set only for this connection's start.
+  database_.exec("set global max_allowed_packet=16384");
+  MYSQL* small = dytest::connect("gbk", database_.name());
+  database_.exec("set global max_allowed_packet=" + packet);
+  ASSERT_NE(small, nullptr);
+  const int32_t handle = winshim_register_connection(small);
+  ASSERT_EQ(mysql_query(small, "select @@max_allowed_packet"), 0);
+  mysql_free_result(mysql_store_result(small));
+
+  add(handle, {}, [&](const Window& w) {
+    dytest::clear_journal();
+    w.select(kTree, kBigBranchItem);
+    const Lines lines = journal();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                         "box 警告信息|所选类别的下级类别太多，无法列出。|48"),
+              1)
+        << pktest::printable(lines);
+    EXPECT_EQ(last_fill(lines), "") << dytest::utf8(last_fill(lines).substr(0, 200));
+    EXPECT_EQ(w.rows(), Lines{});
+    // The connection still works: the next node is listed.
+    w.select(kTree, 0);
+    EXPECT_EQ(last_fill(journal()),
+              "fill 4001 1 1 select * from personnel_file @" + std::to_string(handle));
+    EXPECT_EQ(w.rows().size(), 20u);
+  });
+  EXPECT_EQ(mysql_query(small, "select 1"), 0) << mysql_error(small);
+  mysql_free_result(mysql_store_result(small));
+  winshim_unregister_connection(handle);
+  mysql_close(small);
 }
 
 }  // namespace

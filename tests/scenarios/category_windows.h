@@ -169,8 +169,8 @@ inline std::vector<WindowScenario> category_window_scenarios() {
            std::vector<std::string>{
                "trace 001_043_2003_004", "has_permission 51 1", "trace 001_043_2004_001",
                "trace 001_043_2004_002", "trace 001_043_2001_001", "trace 001_043_2001_001",
-               "trace 001_043_2001_001", "trace 001_043_2004_004", "trace 001_043_2001_014",
-               "begin personmanage_sort", "commit personmanage_sort", "message 001_043_00033"} +
+               "trace 001_043_2001_001", "trace 001_043_2004_004", "begin personmanage_sort",
+               "trace 001_043_2001_014", "commit personmanage_sort", "message 001_043_00033"} +
            settings_refill() + settings_closing(),
        kCategoryRows,
        {"rzbl_1|工作日志|0|1", "rzbl_2|会议记录|rzbl_1|101", "rzbl_3|周会|rzbl_2|10101",
@@ -193,9 +193,9 @@ inline std::vector<WindowScenario> category_window_scenarios() {
                "trace 001_043_2003_006", "has_permission 52 1", "trace 001_043_2001_016",
                "log 00007 personmanage_sort|select * from personmanage_sort where `id`='4'",
                "trace 001_043_2001_017",
-               "log 00007 personmanage_sort|select * from personmanage_sort where "
-               "`上级编号`='rzbl_4' and "
-               "`分类项`='日志类别'",
+               "log 00007 personmanage_sort|select p.`k`,t.`类别编号` from (select 0 as "
+               "`k`,'rzbl_4' as `n`) as p join `personmanage_sort` as t on "
+               "t.`上级编号`=p.`n` where t.`分类项`='日志类别'",
                "trace 001_043_2001_018",
                "log 00007 rz|select `类别编号`,`id` from `rz` where `类别编号`='rzbl_4'",
                "message 001_043_00037", "trace 001_043_2001_019", "begin personmanage_sort",
@@ -230,22 +230,22 @@ inline std::vector<WindowScenario> category_window_scenarios() {
                "trace 001_043_2001_016",
                "log 00007 personmanage_sort|select * from personmanage_sort where `id`='2'",
                "trace 001_043_2001_017",
-               "log 00007 personmanage_sort|select * from personmanage_sort where "
-               "`上级编号`='rzbl_2' and "
-               "`分类项`='日志类别'",
+               "log 00007 personmanage_sort|select p.`k`,t.`类别编号` from (select 0 as "
+               "`k`,'rzbl_2' as `n`) as p join `personmanage_sort` as t on "
+               "t.`上级编号`=p.`n` where t.`分类项`='日志类别'",
                "trace 001_043_2001_022",
-               "log 00007 personmanage_sort|select * from personmanage_sort where "
-               "`上级编号`='rzbl_3' and "
-               "`分类项`='日志类别'",
+               "log 00007 personmanage_sort|select p.`k`,t.`类别编号` from (select 0 as "
+               "`k`,'rzbl_3' as `n`) as p join `personmanage_sort` as t on "
+               "t.`上级编号`=p.`n` where t.`分类项`='日志类别'",
                "trace 001_043_2001_018",
-               "log 00007 rz|select `类别编号`,`id` from `rz` where `类别编号`='rzbl_3'",
-               "log 00007 rz|select `类别编号`,`id` from `rz` where `类别编号`='rzbl_2'",
+               "log 00007 rz|select p.`k`,t.`id` from (select 0 as `k`,'rzbl_3' as `n` union "
+               "all select 1,'rzbl_2') as p join `rz` as t on t.`类别编号`=p.`n`",
                "trace 001_043_2006_001",
                "default_scheme 012_009",
                "pager 001_ec_Korlan_1001_001",
                "pager 001_ec_Korlan_1001_004",
                "pager 001_ec_Korlan_1001_002",
-               "fill 9001 1 1 select * from `rz` where `id`=1 or`id`=2 ",
+               "fill 9001 1 1 select * from `rz` where `id` in (1,2)",
                "pager 001_ec_Korlan_1001_002",
                "count 9001",
                "pager 001_ec_Korlan_1001_004",

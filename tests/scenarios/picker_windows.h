@@ -12,6 +12,26 @@
 
 namespace scenarios {
 
+// The picker's read of the branch below a category in its classification, at once (the server
+// has recursive WITH), as it is sent and logged.
+inline std::string branch_read(const std::string& root, const std::string& classification) {
+  const std::string in = "t.`分类项`='" + classification + "'";
+  return "set statement max_recursive_iterations=4294967295 for with recursive "
+         "`duoyong_branch_rows`(`r`,`p`,`i`,`n`) as (select p.`k`,t.`id`,t.`id`,t.`类别编号` from "
+         "(select 0 as `k`,'" +
+         root + "' as `n`) as p join `personmanage_sort` as t on t.`上级编号`=p.`n` where " + in +
+         " union select -1,b.`i`,t.`id`,t.`类别编号` from `duoyong_branch_rows` as b join "
+         "`personmanage_sort` as t on t.`上级编号`=b.`n` where " +
+         in + " and length(b.`n`)>0) select `r`,`p`,`i`,`n` from `duoyong_branch_rows`";
+}
+
+// The picker's look for children in other classifications below the numbers (quoted and joined
+// by commas), as it is sent and logged.
+inline std::string others_check(const std::string& numbers, const std::string& classification) {
+  return "select `id` from personmanage_sort where `上级编号` in (" + numbers +
+         ") and not (`分类项` <=> '" + classification + "') limit 1";
+}
+
 inline std::vector<std::string> picker_window_data() {
   return {
       "delete from personmanage_sort",
@@ -189,34 +209,19 @@ inline std::vector<WindowScenario> picker_window_scenarios() {
        {},
        personnel_opening() +
            std::vector<std::string>{
-               "trace 001_043_2002_004",
-               "default_scheme 012_004",
-               "trace 001_043_2001_009",
+               "trace 001_043_2002_004", "default_scheme 012_004", "trace 001_043_2001_009",
                "trace 001_043_2001_006",
                "log 00007 personmanage_sort|select * from  personmanage_sort  where `id`='2' and "
                "`分类项`='部门'",
                "trace 001_043_2001_007",
-               "log 00007 personmanage_sort|select * from personmanage_sort where "
-               "`上级编号`='bm_2' and "
-               "`分类项`='部门'",
+               "log 00007 personmanage_sort|" + branch_read("bm_2", "部门"),
                "trace 001_043_2001_008",
-               "log 00007 personmanage_sort|select * from personmanage_sort where "
-               "`上级编号`='bm_3'",
-               "log 00007 personmanage_sort|select * from personmanage_sort where "
-               "`上级编号`='bm_4'",
-               "trace 001_043_2001_007",
-               "log 00007 personmanage_sort|select * from personmanage_sort where "
-               "`上级编号`='bm_6' and "
-               "`分类项`='部门'",
+               "log 00007 personmanage_sort|" + others_check("'bm_3','bm_4'", "部门"),
                "trace 001_043_2001_012",
-               "fill 4001 1 1 select * from personnel_file  where `所属部门`= 'bm_3'or`所属部门`= "
-               "'bm_4'or`所属部门`= 'bm_6'or`所属部门`='bm_2'",
-               "trace 001_043_2001_010",
-               "trace 001_043_2002_005",
-               "trace 001_043_2002_006",
-               "trace 001_043_2002_007",
-               "trace 001_043_2002_010",
-               "trace 001_043_2001_009",
+               "fill 4001 1 1 select * from personnel_file  where `所属部门` in "
+               "('bm_3','bm_4','bm_6','bm_2')",
+               "trace 001_043_2001_010", "trace 001_043_2002_005", "trace 001_043_2002_006",
+               "trace 001_043_2002_007", "trace 001_043_2002_010", "trace 001_043_2001_009",
                "trace 001_043_2001_012",
                "log 00007 personnel_file|select * from personnel_file where `id`='3'"},
        "",
@@ -266,17 +271,12 @@ inline std::vector<WindowScenario> picker_window_scenarios() {
         "log 00007 personmanage_sort|select * from  personmanage_sort  where `id`='14' and "
         "`分类项`='日志类别'",
         "trace 001_043_2001_007",
-        "log 00007 personmanage_sort|select * from personmanage_sort where `上级编号`='rzbl_1' and "
-        "`分类项`='日志类别'",
+        "log 00007 personmanage_sort|" + branch_read("rzbl_1", "日志类别"),
         "trace 001_043_2001_008",
-        "log 00007 personmanage_sort|select * from personmanage_sort where `上级编号`='rzbl_2'",
-        "log 00007 personmanage_sort|select * from personmanage_sort where `上级编号`='rzbl_3'",
-        "trace 001_043_2001_007",
-        "log 00007 personmanage_sort|select * from personmanage_sort where `上级编号`='rzbl_5' and "
-        "`分类项`='日志类别'",
+        "log 00007 personmanage_sort|" + others_check("'rzbl_2','rzbl_3'", "日志类别"),
         "trace 001_043_2001_012",
-        "fill 5001 1 1 select * from personmanage_sort  where `类别编号`= 'rzbl_2'or`类别编号`= "
-        "'rzbl_3'or`类别编号`= 'rzbl_5'",
+        "fill 5001 1 1 select * from personmanage_sort  where `类别编号` in "
+        "('rzbl_2','rzbl_3','rzbl_5')",
         "trace 001_043_2001_010",
         "trace 001_043_2002_002",
         "trace 001_043_2001_001",

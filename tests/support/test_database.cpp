@@ -15,6 +15,10 @@
 #include <stdexcept>
 #include <vector>
 
+#if __has_include(<valgrind/valgrind.h>)
+#include <valgrind/valgrind.h>
+#endif
+
 namespace dytest {
 namespace {
 
@@ -57,6 +61,14 @@ void check(MYSQL* mysql, const std::string& sql) {
 }  // namespace
 
 bool on_cluster() { return !cluster_dir().empty(); }
+
+bool reduced_depth() {
+#ifdef RUNNING_ON_VALGRIND
+  if (RUNNING_ON_VALGRIND) return true;
+#endif
+  const char* depth = std::getenv("DUOYONG_TEST_DEPTH");
+  return depth != nullptr && std::string(depth) == "reduced";
+}
 
 std::string server_socket() {
   static const std::string socket = [] {

@@ -51,6 +51,11 @@ class TestDatabase {
   int32_t handle_ = 0;
 };
 
+// True when the suite runs its deep cases (those taking minutes at full depth) at the depth they
+// take under valgrind: under valgrind itself, and where DUOYONG_TEST_DEPTH=reduced (the suites of
+// scripts/test.sh beside the plain one, which runs them at full depth).
+bool reduced_depth();
+
 // Runs a UTF-8 SQL file (statements separated by ";" at line ends) on a connection.
 void run_sql_file(MYSQL* mysql, const std::string& path);
 

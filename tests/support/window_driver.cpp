@@ -103,6 +103,29 @@ std::string cell_text(int32_t list, int32_t row, int column) {
   return buffer;
 }
 
+std::vector<std::string> list_lines(int32_t list, bool ticks) {
+  int columns = 0;
+  for (;; ++columns) {
+    LVCOLUMNA column{};
+    column.mask = LVCF_WIDTH;
+    if (winshim_send_message(list, LVM_GETCOLUMNA, static_cast<uintptr_t>(columns),
+                             reinterpret_cast<intptr_t>(&column)) == 0) {
+      break;
+    }
+  }
+  std::vector<std::string> rows;
+  for (int32_t row = 0; row < row_count(list); ++row) {
+    const auto state = winshim_send_message(list, LVM_GETITEMSTATE, static_cast<uintptr_t>(row),
+                                            LVIS_STATEIMAGEMASK);
+    std::string joined = ticks && state == INDEXTOSTATEIMAGEMASK(2) ? "[x] " : "";
+    for (int sub = 0; sub < std::max(columns, 1); ++sub) {
+      joined += (sub == 0 ? "" : "|") + cell_text(list, row, sub);
+    }
+    rows.push_back(joined);
+  }
+  return rows;
+}
+
 std::vector<intptr_t> list_values(int32_t list) {
   std::vector<intptr_t> values;
   const int32_t count = row_count(list);

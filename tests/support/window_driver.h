@@ -54,6 +54,9 @@ std::vector<std::string> tree_lines(int32_t tree);
 int32_t row_count(int32_t list);
 std::string cell_text(int32_t list, int32_t row, int column);
 std::vector<intptr_t> list_values(int32_t list);
+// Each row's cells joined by "|" (one cell when the list has no columns); with `ticks`, a row
+// whose check box is ticked starts with "[x] ".
+std::vector<std::string> list_lines(int32_t list, bool ticks = false);
 
 // Compares journal lines with the expected ones; on a difference shows both as UTF-8, line by
 // line, the differing lines marked.

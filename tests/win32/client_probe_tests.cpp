@@ -1,7 +1,7 @@
-// The backslash mode learnt two ways: through mariadb_get_info of the process's libmariadb.dll,
-// and, with a client library that lacks it (Oracle's libmysql.dll; here libmysql.dll made of
-// forwarders), through the library's own escaping. Each way follows the session's mode, and a
-// stale flag (a procedure that changed sql_mode) turns no value into SQL.
+// Values holding backslashes with the process's libmariadb.dll and with a client library that
+// lacks mariadb_get_info (Oracle's libmysql.dll; here libmysql.dll made of forwarders): each
+// reads the same in both modes of the session, and a stale flag (a procedure that changed
+// sql_mode) turns no value into SQL.
 #include "groups.h"
 #include "module.h"
 

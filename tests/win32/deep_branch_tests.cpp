@@ -11,9 +11,8 @@ namespace wt {
 namespace {
 
 // Twice the depth at which the recursive walks overflowed this program's 2 MB stack (about 220
-// bytes a level), and four times what they reached on 1 MB. Each level is a round trip over TCP
-// under Wine, and the picker's statements without a classification condition each read the whole
-// table; the Linux suite walks a million levels where it can.
+// bytes a level), and four times what they reached on 1 MB. Each level the deletion walks is a
+// round trip over TCP under Wine; the Linux suite walks a million levels where it can.
 constexpr int kLevels = 20000;
 
 // bm_1 > bm_2 > ... > bm_<kLevels> in 部门.
@@ -77,10 +76,13 @@ void deep_branch_group(Context& c) {
   c.journal->clear();
   scenarios::Scripts picker_scripts(picker.scripts);
   open_scripted(c, m, picker, picker_scripts);
-  EXPECT_TRUE(count_if_log(*c.journal,
-                           "personmanage_sort|select * from personmanage_sort where `上级编号`=") ==
-              kLevels)
-      << "the picker reads every level below the top one by its own logged statement";
+  // The start's number, the branch at once, the look for children in other classifications.
+  EXPECT_TRUE(count_if_log(*c.journal, "personmanage_sort|") <= 4)
+      << "the picker reads the branch in a few logged statements";
+  const auto fills = c.journal->calls({"fill"});
+  const std::string listed = fills.empty() ? std::string() : fills.back().args.at(3);
+  EXPECT_TRUE(std::count(listed.begin(), listed.end(), ',') + 1 == kLevels - 1)
+      << "the picker lists every level below the top one";
 
   scenarios::WindowScenario settings{};
   settings.call = scenarios::Export::category_settings;

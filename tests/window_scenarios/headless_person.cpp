@@ -48,27 +48,7 @@ void HeadlessPerson::tree_double_click(const char* tree, int32_t index) {
 }
 
 std::vector<std::string> HeadlessPerson::list_rows(const char* name) {
-  const int32_t list = control(name);
-  int columns = 0;
-  for (;; ++columns) {
-    LVCOLUMNA column{};
-    column.mask = LVCF_WIDTH;
-    if (winshim_send_message(list, LVM_GETCOLUMNA, static_cast<uintptr_t>(columns),
-                             reinterpret_cast<intptr_t>(&column)) == 0) {
-      break;
-    }
-  }
-  std::vector<std::string> rows;
-  for (int32_t row = 0; row < row_count(list); ++row) {
-    const auto state = winshim_send_message(list, LVM_GETITEMSTATE, static_cast<uintptr_t>(row),
-                                            LVIS_STATEIMAGEMASK);
-    std::string joined = state == INDEXTOSTATEIMAGEMASK(2) ? "[x] " : "";
-    for (int sub = 0; sub < std::max(columns, 1); ++sub) {
-      joined += (sub == 0 ? "" : "|") + cell_text(list, row, sub);
-    }
-    rows.push_back(joined);
-  }
-  return rows;
+  return list_lines(control(name), true);
 }
 
 void HeadlessPerson::list_pick(const char* list, int32_t row) {

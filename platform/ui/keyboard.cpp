@@ -57,6 +57,30 @@ Action next_stop(const std::vector<int>& order, const std::function<bool(int)>& 
 
 }  // namespace
 
+Key key_of(int32_t virtual_key) {
+  // VK_TAB, VK_RETURN, VK_ESCAPE, VK_SPACE, VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN.
+  switch (virtual_key) {
+    case 0x09:
+      return Key::tab;
+    case 0x0D:
+      return Key::enter;
+    case 0x1B:
+      return Key::escape;
+    case 0x20:
+      return Key::space;
+    case 0x25:
+      return Key::left;
+    case 0x26:
+      return Key::up;
+    case 0x27:
+      return Key::right;
+    case 0x28:
+      return Key::down;
+    default:
+      return Key::other;
+  }
+}
+
 std::vector<int> creation_order(const Window&, const Boxes& boxes) {
   std::vector<int> order;
   add_depth_first(boxes, -1, order);

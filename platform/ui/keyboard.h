@@ -24,6 +24,9 @@ namespace ui::keys {
 
 enum class Key : uint8_t { other, tab, escape, enter, space, left, right, up, down };
 
+// The key of a Win32 virtual-key code (both backends take those); other for the rest.
+Key key_of(int32_t virtual_key);
+
 struct Press {
   Key key = Key::other;
   bool shift = false;

@@ -7,29 +7,6 @@
 namespace ui::headless {
 namespace {
 
-keys::Key key_of(int32_t vk) {
-  switch (vk) {
-    case VK_TAB:
-      return keys::Key::tab;
-    case VK_ESCAPE:
-      return keys::Key::escape;
-    case VK_RETURN:
-      return keys::Key::enter;
-    case VK_SPACE:
-      return keys::Key::space;
-    case VK_LEFT:
-      return keys::Key::left;
-    case VK_RIGHT:
-      return keys::Key::right;
-    case VK_UP:
-      return keys::Key::up;
-    case VK_DOWN:
-      return keys::Key::down;
-    default:
-      return keys::Key::other;
-  }
-}
-
 intptr_t send(int32_t hwnd, uint32_t msg, uintptr_t wparam = 0, intptr_t lparam = 0) {
   return winshim_send_message(hwnd, msg, wparam, lparam);
 }
@@ -82,7 +59,7 @@ bool ModalSession::usable(int index) const {
 
 bool ModalSession::key(int32_t control, int32_t vk, uint32_t mods) {
   if (!form_.is_open()) return false;
-  const keys::Press press{key_of(vk), (mods & WINSHIM_KEY_SHIFT) != 0,
+  const keys::Press press{keys::key_of(vk), (mods & WINSHIM_KEY_SHIFT) != 0,
                           (mods & WINSHIM_KEY_CONTROL) != 0};
   if (press.key == keys::Key::other) return false;
   const keys::Action action = keys::decide(

@@ -7,29 +7,6 @@
 namespace ui::win32 {
 namespace {
 
-keys::Key key_of(WPARAM vk) {
-  switch (vk) {
-    case VK_TAB:
-      return keys::Key::tab;
-    case VK_ESCAPE:
-      return keys::Key::escape;
-    case VK_RETURN:
-      return keys::Key::enter;
-    case VK_SPACE:
-      return keys::Key::space;
-    case VK_LEFT:
-      return keys::Key::left;
-    case VK_RIGHT:
-      return keys::Key::right;
-    case VK_UP:
-      return keys::Key::up;
-    case VK_DOWN:
-      return keys::Key::down;
-    default:
-      return keys::Key::other;
-  }
-}
-
 bool held(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 
 }  // namespace
@@ -42,7 +19,8 @@ bool ModalSession::usable(int index) const {
 bool ModalSession::on_key(const MSG& msg) {
   if (msg.message != WM_KEYDOWN || gone_ || !state_.open || state_.closing) return false;
   if (msg.hwnd != state_.window && !IsChild(state_.window, msg.hwnd)) return false;
-  const keys::Press press{key_of(msg.wParam), held(VK_SHIFT), held(VK_CONTROL)};
+  const keys::Press press{keys::key_of(static_cast<int32_t>(msg.wParam)), held(VK_SHIFT),
+                          held(VK_CONTROL)};
   if (press.key == keys::Key::other) return false;
   const LiveControl* holder = state_.controls.containing(GetFocus(), state_.window);
   // An open drop-down list takes Esc, Enter and the arrows for itself.

@@ -148,7 +148,8 @@ WINSHIM_API void winshim_enable_window(int32_t hwnd, int32_t enable);
 WINSHIM_API void winshim_move_window(int32_t hwnd, int32_t left, int32_t top, int32_t width,
                                      int32_t height);
 /* Gives the control the focus; the previous holder (a control of the same window) gets
- * WINSHIM_EVENT_FOCUS_LOST first. */
+ * WINSHIM_EVENT_FOCUS_LOST first. A toolbar that takes the focus makes its first button hot
+ * unless one is; a toolbar the focus leaves has none. */
 WINSHIM_API void winshim_set_focus(int32_t hwnd);
 /* The control of the window holding the focus; 0 when none does (or for an unknown window). */
 WINSHIM_API int32_t winshim_get_focus(int32_t window);

@@ -92,9 +92,6 @@ start_node() {  # node, extra arguments...
   d=$(node_dir "$n")
   local members="" m
   for m in "${nodes[@]}"; do members+="${members:+,}127.0.0.1:$(port_of "$m" 1)"; done
-  # Its own temporary folder: a node starting deletes every #sql file in its tmpdir (see
-  # db-server.sh).
-  mkdir -p "$d/tmp"
   "$(find_bin mariadbd mysqld)" --no-defaults "${user_args[@]}" --datadir="$d/data" \
     --socket="$(sock "$n")" --pid-file="$(pidfile "$n")" --log-error="$d/error.log" \
     --tmpdir="$d/tmp" \
@@ -108,7 +105,7 @@ start_node() {  # node, extra arguments...
     --wsrep-node-incoming-address="127.0.0.1:$(port_of "$n" 0)" \
     --wsrep-provider-options="gmcast.listen_addr=tcp://127.0.0.1:$(port_of "$n" 1);ist.recv_addr=127.0.0.1:$(port_of "$n" 2);gcache.size=64M;evs.suspect_timeout=PT5S;evs.inactive_timeout=PT10S" \
     --wsrep-sst-method=rsync --wsrep-sst-receive-address="127.0.0.1:$(port_of "$n" 3)" \
-    --wsrep-slave-threads=2 "$@" >/dev/null 2>&1 &
+    --wsrep-slave-threads=2 "$@" >/dev/null 2>&1 8>&- &
 }
 
 wait_for() {  # seconds, what, test command...
@@ -146,11 +143,14 @@ case "$cmd" in
     # One run at a time chooses ports and starts nodes on them (as scripts/tcp-database.sh does;
     # runs of other clones take the same lock): a range found free is still free when the nodes
     # bind it. Ports of an earlier start are not kept: another run may hold them now.
+    # (A node does not inherit the lock's descriptor, 8, which would hold the lock while it runs.)
     exec 8>"${TMPDIR:-/tmp}/duoyong-tcp-ports.lock"
     flock 8
     if ! running 1 && ! running 2 && ! running 3; then rm -f "$dir/ports"; fi
     load_ports
-    for n in "${nodes[@]}"; do mkdir -p "$(node_dir "$n")/data"; done
+    # Each node has a temporary folder of its own: a node starting deletes every #sql file in its
+    # tmpdir (see db-server.sh).
+    for n in "${nodes[@]}"; do mkdir -p "$(node_dir "$n")/data" "$(node_dir "$n")/tmp"; done
     if [ ${#user_args[@]} -gt 0 ]; then
       chown -R mysql:mysql "$dir"
       runuser -u mysql -- test -w "$dir/node1/data" || {

@@ -28,7 +28,9 @@ tcp_database_start() {
     fi
   done
   [ -n "$port" ] || { echo "no free TCP port found" >&2; exec {lock}>&-; return 1; }
-  DB_SERVER_TCP_PORT=$port "$db_server" start "$server" >/dev/null || { exec {lock}>&-; return 1; }
+  # The server does not inherit the lock's descriptor, which would hold the lock while it runs.
+  DB_SERVER_TCP_PORT=$port "$db_server" start "$server" >/dev/null {lock}>&- ||
+    { exec {lock}>&-; return 1; }
   exec {lock}>&-
   # The password reaches the Windows programs through their environment only.
   local password socket

@@ -27,14 +27,6 @@ void insert_level(const dytest::TestDatabase& db, const Shape& shape, int first,
       "', seq mod 8, concat(" + prefix + ",seq) from " + range(first, last));
 }
 
-void insert_shape(const dytest::TestDatabase& db, const Shape& s) {
-  const int l2 = s.top() + 1, l3 = l2 + s.level2(), l4 = l3 + s.level3();
-  insert_level(db, s, 1, s.top(), 0, 0);
-  insert_level(db, s, l2, l3 - 1, 1, s.top());
-  insert_level(db, s, l3, l4 - 1, l2, s.level2());
-  insert_level(db, s, l4, s.total, l3, s.level3());
-}
-
 void insert_branch(const dytest::TestDatabase& db) {
   const std::string head =
       "insert into personmanage_sort (`类别编号`,`类别名称`,`上级编号`,`分类项`,`修改编号`) "
@@ -48,6 +40,14 @@ void insert_branch(const dytest::TestDatabase& db) {
 }
 
 }  // namespace
+
+void insert_shape(const dytest::TestDatabase& db, const Shape& s) {
+  const int l2 = s.top() + 1, l3 = l2 + s.level2(), l4 = l3 + s.level3();
+  insert_level(db, s, 1, s.top(), 0, 0);
+  insert_level(db, s, l2, l3 - 1, 1, s.top());
+  insert_level(db, s, l3, l4 - 1, l2, s.level2());
+  insert_level(db, s, l4, s.total, l3, s.level3());
+}
 
 Fixture& Fixture::get() {
   static Fixture fixture;

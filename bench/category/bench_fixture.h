@@ -30,6 +30,9 @@ struct Shape {
   int full_load_budget() const { return 3; }
 };
 
+// Inserts the categories of a shape, numbered "c<total>_<n>".
+void insert_shape(const dytest::TestDatabase& db, const Shape& shape);
+
 inline constexpr Shape kSmall{"部门1000", 1000};
 inline constexpr Shape kLarge{"部门10000", 10000};
 

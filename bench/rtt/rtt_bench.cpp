@@ -2,13 +2,15 @@
 // its round-trip times: the module's time and round trips per call, next to the same operation
 // sent raw in the first design's statements ("old") and in the fewest statements ("limit").
 //
-//   bench_rtt [--quick]
+//   bench_rtt [--quick] [--only=TEXT]
+//
+// The operations are registered by the *_cases.cpp files beside this one (rtt_cases.h).
 //
 // DUOYONG_BENCH_PROXY names the proxy's port file. --quick leaves out, at the longest round-trip
 // time, every side that took over a hundred round trips at a shorter one (the first design's
 // 10,000-category load takes over a minute at 20 ms); those figures come from a full run. Prints a
 // table, then one "figure NAME VALUE" line per ratio and one "skipped NAME" line per ratio left
-// out.
+// out. --only measures only the operations whose name holds TEXT (their data is made all the same).
 #include <arpa/inet.h>
 #include <mysql.h>
 #include <netinet/in.h>
@@ -24,14 +26,14 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "bench_fixture.h"
-#include "picker_rtt.h"
-#include "raw_sequences.h"
 #include "recorders.h"
+#include "rtt_cases.h"
 
 namespace {
 
@@ -41,11 +43,6 @@ double now() {
   clock_gettime(CLOCK_MONOTONIC, &t);
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
-using ConfigFn = const char* (*)(int32_t, const char*, const char*);
-
-constexpr char kExpansion[] = "展开";       // one category with 4 children, each with a child
-constexpr char kConfigItem[] = "打印份数";  // stored for every module only: the fallback
-
 // The proxy's ports, and its turn counters read through its control port.
 class Proxy {
  public:
@@ -124,15 +121,6 @@ class Link {
   int32_t handle_ = 0;
 };
 
-// A tree view that lives as long as the run.
-struct Tree {
-  int32_t handle = winshim_create_window("SysTreeView32");
-  Tree() = default;
-  Tree(const Tree&) = delete;
-  Tree& operator=(const Tree&) = delete;
-  ~Tree() { winshim_destroy_window(handle); }
-};
-
 struct Figure {
   double seconds = 0;
   long trips = 0;
@@ -158,77 +146,6 @@ Figure measure(const Proxy& proxy, const Link& link, const std::function<void()>
   return f;
 }
 
-struct Operation {
-  std::string name;
-  std::function<void(const Link&)> module, old, limit;
-};
-
-void add_data(const catbench::Fixture& f) {
-  const std::string head =
-      "insert into personmanage_sort (`类别编号`,`类别名称`,`上级编号`,`分类项`,`修改编号`) "
-      "select concat('zk_',seq), concat('展开',seq), ";
-  const std::string tail = std::string(", '") + kExpansion + "', concat('zk_',seq) from ";
-  auto exec = [&](const std::string& sql) {
-    if (mysql_real_query(f.mysql(), sql.data(), sql.size()) != 0) {
-      throw std::runtime_error(mysql_error(f.mysql()));
-    }
-  };
-  exec(head + "'0'" + tail + "seq_0_to_0");
-  exec(head + "'zk_0'" + tail + "seq_1_to_1");
-  exec(head + "'zk_1'" + tail + "seq_2_to_5");
-  exec(head + "concat('zk_', seq - 4)" + tail + "seq_6_to_9");
-  exec(std::string("insert into pz (`配置项`,`内容`,`模块号`) values ('") + kConfigItem +
-       "','3','*')");
-}
-
-std::vector<Operation> operations(catbench::Fixture& f, const Tree& loads, const Tree& expansion,
-                                  ConfigFn config, int expansion_id) {
-  std::vector<Operation> all;
-  for (const catbench::Shape* shape : {&catbench::kLarge, &catbench::kSmall}) {
-    const std::string F = shape->classification;
-    all.push_back({"full_load/" + std::to_string(shape->total),
-                   [&f, &loads, F](const Link& l) {
-                     f.read_tree(l.handle(), loads.handle, F.c_str(), -1, "", 0);
-                   },
-                   [F](const Link& l) { dybench::old_full_load(l.mysql(), F); },
-                   [F](const Link& l) { dybench::fewest_full_load(l.mysql(), F); }});
-  }
-  all.push_back({"expansion/4",
-                 [&f, &expansion](const Link& l) {
-                   // Its full load puts the category with four children at item 1; the item is
-                   // never marked expanded, so each call reads the children again.
-                   f.read_tree(l.handle(), expansion.handle, kExpansion, 1, "", 0);
-                 },
-                 [expansion_id](const Link& l) {
-                   dybench::old_expansion(l.mysql(), expansion_id, kExpansion);
-                 },
-                 [expansion_id](const Link& l) {
-                   dybench::fewest_expansion(l.mysql(), expansion_id, kExpansion);
-                 }});
-  all.push_back(
-      {"branch/1000",
-       [&f](const Link& l) {
-         f.branch(l.handle(), "personmanage_sort", catbench::kBranchStart,
-                  catbench::kBranchClassification);
-       },
-       [](const Link& l) {
-         dybench::old_branch(l.mysql(), catbench::kBranchStart, catbench::kBranchClassification);
-       },
-       [](const Link& l) {
-         dybench::fewest_branch(l.mysql(), catbench::kBranchStart, catbench::kBranchClassification);
-       }});
-  all.push_back({"config/fallback",
-                 [config](const Link& l) { config(l.handle(), kConfigItem, "043"); },
-                 [](const Link& l) { dybench::old_config(l.mysql(), kConfigItem, "043"); },
-                 [](const Link& l) { dybench::fewest_config(l.mysql(), kConfigItem, "043"); }});
-  for (const pickerbench::PickerOperation& p : pickerbench::operations()) {
-    all.push_back({p.name, [p](const Link& l) { p.module(l.handle(), l.mysql()); },
-                   [p](const Link& l) { p.old(l.handle(), l.mysql()); },
-                   [p](const Link& l) { p.limit(l.handle(), l.mysql()); }});
-  }
-  return all;
-}
-
 // A number for the table, "-" when it was not measured.
 std::string cell(bool measured, double value, int precision) {
   if (!measured) return "-";
@@ -239,41 +156,77 @@ std::string cell(bool measured, double value, int precision) {
 
 }  // namespace
 
+namespace rttbench {
+namespace {
+
+std::vector<Registered>& registrations() {
+  static std::vector<Registered> all;
+  return all;
+}
+
+}  // namespace
+
+Registration::Registration(const char* name, CasesFn cases) {
+  registrations().push_back({name, cases});
+}
+
+std::vector<Registered> registered() {
+  std::vector<Registered> all = registrations();
+  std::sort(all.begin(), all.end(),
+            [](const Registered& a, const Registered& b) { return a.name < b.name; });
+  return all;
+}
+
+}  // namespace rttbench
+
 int main(int argc, char** argv) {
-  const bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
+  bool quick = false;
+  std::string only;  // --only=TEXT: the operations whose name holds TEXT
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--quick") == 0) quick = true;
+    if (std::strncmp(argv[i], "--only=", 7) == 0) only = argv[i] + 7;
+  }
   try {
     const Proxy proxy;
     catbench::Fixture& f = catbench::Fixture::get();
-    add_data(f);
-    pickerbench::add_data(f.mysql());
-    int expansion_id = 0;
-    {
-      const catbench::Stored r(f.mysql(),
-                               "select `id` from `personmanage_sort` where `类别编号`='zk_1'");
-      if (MYSQL_ROW row = mysql_fetch_row(r.get())) expansion_id = std::atoi(row[0]);
-    }
     const dytest::Module module;
-    const auto config = module.fn<ConfigFn>("外部接口_取配置");
-    const Tree loads, expansion;
-    const std::vector<Operation> ops = operations(f, loads, expansion, config, expansion_id);
+    rttbench::Context context(f, module);
+    std::vector<rttbench::Operation> ops;
+    for (const rttbench::Registered& cases : rttbench::registered()) {
+      for (rttbench::Operation& op : cases.cases(context)) {
+        if (op.name.find(only) != std::string::npos) ops.push_back(std::move(op));
+      }
+    }
 
     std::vector<std::string> figures, skipped;
     std::map<std::string, long> trips;  // by operation and side, from the shorter delays
-    std::printf("%-16s %4s %9s %6s %9s %6s %9s %6s %12s %10s\n", "operation", "rtt", "module s",
+    std::printf("%-28s %4s %9s %6s %9s %6s %9s %6s %12s %10s\n", "operation", "rtt", "module s",
                 "trips", "old s", "trips", "limit s", "trips", "module/limit", "old/module");
     const int longest = proxy.ports().rbegin()->first;
     for (const auto& [rtt, port] : proxy.ports()) {
-      const Link link(port, f.database());
-      f.read_tree(link.handle(), expansion.handle, kExpansion, -1, "", 0);
-      pickerbench::open_window(link.handle());
-      for (const Operation& op : ops) {
+      // One connection per database at each delay, each operation prepared on it once.
+      std::map<std::string, std::unique_ptr<Link>> links;
+      for (const rttbench::Operation& op : ops) {
+        const std::string database = op.database.empty() ? f.database() : op.database;
+        std::unique_ptr<Link>& held = links[database];
+        if (!held) held = std::make_unique<Link>(port, database);
+        const Link& link = *held;
+        const rttbench::Connection connection{link.mysql(), link.handle()};
+        // The first call on a session also reads what the module keeps per session (the
+        // server's packet limit, a table's indexes): a call before the measured ones.
+        if (op.prepare) {
+          op.prepare(connection);
+        } else if (op.module) {
+          op.module(connection);
+        }
         const std::string name = "rtt." + op.name + "/" + std::to_string(rtt) + "ms";
         // In a quick run, a side that took over a hundred round trips at a shorter delay is
         // left out at the longest one.
-        auto side = [&](const std::string& which, const std::function<void(const Link&)>& call) {
+        auto side = [&](const std::string& which, const rttbench::Call& call) {
+          if (!call) return Figure{};
           long& known = trips[op.name + "/" + which];
           if (quick && rtt == longest && known > 100) return Figure{};
-          const Figure figure = measure(proxy, link, [&] { call(link); });
+          const Figure figure = measure(proxy, link, [&] { call(connection); });
           known = figure.trips;
           return figure;
         };
@@ -285,10 +238,12 @@ int main(int argc, char** argv) {
         (mod_limit ? figures : skipped)
             .push_back(name + ".module_limit" +
                        (mod_limit ? " " + cell(true, mod.seconds / limit.seconds, 3) : ""));
-        (old_mod ? figures : skipped)
-            .push_back(name + ".old_module" +
-                       (old_mod ? " " + cell(true, old.seconds / mod.seconds, 1) : ""));
-        std::printf("%-16s %4d %9s %6s %9s %6s %9s %6s %12s %10s\n", op.name.c_str(), rtt,
+        if (op.old) {
+          (old_mod ? figures : skipped)
+              .push_back(name + ".old_module" +
+                         (old_mod ? " " + cell(true, old.seconds / mod.seconds, 1) : ""));
+        }
+        std::printf("%-28s %4d %9s %6s %9s %6s %9s %6s %12s %10s\n", op.name.c_str(), rtt,
                     cell(mod.measured, mod.seconds, 4).c_str(),
                     cell(mod.measured, static_cast<double>(mod.trips), 0).c_str(),
                     cell(old.measured, old.seconds, 4).c_str(),
@@ -300,7 +255,7 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
       }
     }
-    pickerbench::close_windows();
+    context.finish();
     for (const std::string& line : figures) std::printf("figure %s\n", line.c_str());
     for (const std::string& line : skipped) std::printf("skipped %s\n", line.c_str());
   } catch (const std::exception& e) {

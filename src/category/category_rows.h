@@ -26,10 +26,17 @@ struct ChildRow {
   bool has_children = false;
 };
 
+// How the statements below tell whether a category has children: an exists() per row where an
+// index finds children, else one grouped pass over the classification's parent numbers.
+enum class HasChildren { lookup, grouped_pass };
+// The form for personmanage_sort on the connection (its indexes, read once per session).
+HasChildren has_children_test(int32_t connection);
+
 // One row of the full load: a top-level category of the classification, and one of its children
 // (an empty child when it has none or is not loadable). Rows come in top-level id order, each
 // top-level category's children together in id order.
-std::string top_two_levels_query(const db::Quoting& quoting, const std::string& 分类项);
+std::string top_two_levels_query(const db::Quoting& quoting, const std::string& 分类项,
+                                 HasChildren how);
 // The top-level category of such a row (or any row's columns under their own names).
 CategoryRow read_category_row(const db::ResultSet& rows);
 // Its child, read from the aliased columns.
@@ -37,7 +44,8 @@ ChildRow read_second_row(const db::ResultSet& rows);
 
 // The children in the classification of the row with this id (whatever the row's own
 // classification), in id order; no rows when that row is missing or has an empty number.
-std::string children_of_id_query(const db::Quoting& quoting, int32_t id, const std::string& 分类项);
+std::string children_of_id_query(const db::Quoting& quoting, int32_t id, const std::string& 分类项,
+                                 HasChildren how);
 ChildRow read_child_row(const db::ResultSet& rows);
 
 }  // namespace category

@@ -6,8 +6,10 @@
 #include <unordered_set>
 #include <utility>
 
+#include "category/table_facts.h"
 #include "db/query.h"
 #include "db/sql.h"
+#include "db/statement_batches.h"
 #include "platform/ui/report.h"
 
 namespace category {
@@ -73,20 +75,16 @@ std::vector<std::string> pre_order(const std::string& start, const ChildLists& c
 
 namespace {
 
-// Statements up to this size are sent without asking the server for its limit: every server
-// takes them (the smallest default of max_allowed_packet is 1 MB).
-constexpr size_t kUnaskedSize = 64 * 1024;
-// What a statement holds beside its parents, with room for what the client adds to it.
-constexpr size_t kFixedSize = 1024;
-// What one parent adds at most: " union all select <position>," and its number's literal, which
-// is at worst a hex literal of twice its length behind its character set.
-size_t parent_size(const std::string& number) { return 64 + 2 * number.size(); }
-
+// The children of a level, one statement per run of parents (a derived table of positions and
+// numbers joined to the table's parent column), as many parents in a statement as the server's
+// packet limit takes. Each row's number goes to its parent; one parent's children come in `id`
+// order, the order the recursive statement and the client's walk keep too (on a table keyed by
+// `id` the order the server returns them in without being asked, elsewhere asked for).
 class LevelStatements {
  public:
   LevelStatements(int32_t connection, std::string table, std::string classification, bool locking,
                   QueryRunner run)
-      : quoting_(db::quoting_of(connection)),
+      : connection_(connection),
         table_(std::move(table)),
         classification_(std::move(classification)),
         locking_(locking),
@@ -94,62 +92,185 @@ class LevelStatements {
 
   std::optional<std::vector<std::vector<std::string>>> operator()(
       const std::vector<std::string>& parents) {
-    std::vector<std::vector<std::string>> children(parents.size());
-    for (size_t first = 0; first < parents.size();) {
-      size_t size = kFixedSize, end = first;
-      while (end < parents.size()) {
-        const size_t more = parent_size(parents[end]);
-        if (end > first && size + more > limit(size + more)) break;
-        size += more;
-        ++end;
-      }
-      if (!read(parents, first, end, children)) return std::nullopt;
-      first = end;
+    if (!facts_read_) {
+      // Asked for only where the server would not give it unasked (the statement stays as the
+      // host has always logged it on a table keyed by `id`).
+      const TableFacts facts = table_facts(connection_, table_, run_);
+      by_id_ = facts.has_id && !facts.keyed_by_id;
+      facts_read_ = true;
     }
+    std::vector<std::vector<std::string>> children(parents.size());
+    const db::Batched sent = db::send_in_batches(
+        connection_, parents, db::kValueTableRow,
+        [this, &parents](db::Sql& sql, size_t first, size_t end) {
+          sql.lit("select p.`k`,t.`类别编号` from ");
+          db::value_table(sql, parents, first, end);
+          sql.lit(" as p join ").qn(table_).lit(" as t on t.`上级编号`=p.`n` where t.`分类项`='");
+          sql.q(classification_).lit("'");
+          if (by_id_) sql.lit(" order by p.`k`,t.`id`");
+          if (locking_) sql.lit(" for update");
+        },
+        [this, &children](const std::string& statement, size_t first, size_t end) {
+          db::QueryResult rows = run_(statement);
+          if (rows.outcome == db::Outcome::failed) return false;
+          for (rows.rows.first(); rows.rows.at_row(); rows.rows.next()) {
+            const size_t k = first + static_cast<size_t>(rows.rows.integer(0));
+            if (k < end) children[k].push_back(rows.rows.text(1));
+          }
+          return true;
+        },
+        run_);
+    if (sent != db::Batched::sent) return std::nullopt;
     return children;
   }
 
  private:
-  // The children of parents[first, end) as one statement: a derived table of positions and
-  // numbers joined to the table's parent column. Each row's number goes to its parent, rows in
-  // the order the server sends them.
-  bool read(const std::vector<std::string>& parents, size_t first, size_t end,
-            std::vector<std::vector<std::string>>& children) {
-    db::Sql sql(quoting_);
-    sql.lit("select p.`k`,t.`类别编号` from (select 0 as `k`,'").q(parents[first]);
-    sql.lit("' as `n`");
-    for (size_t i = first + 1; i < end; ++i) {
-      sql.lit(" union all select ").num(static_cast<int64_t>(i - first)).lit(",'");
-      sql.q(parents[i]).lit("'");
-    }
-    sql.lit(") as p join ").qn(table_).lit(" as t on t.`上级编号`=p.`n` where t.`分类项`='");
-    sql.q(classification_).lit("'");
-    if (locking_) sql.lit(" for update");
-    db::QueryResult rows = run_(sql.str());
-    if (rows.outcome == db::Outcome::failed) return false;
-    for (rows.rows.first(); rows.rows.at_row(); rows.rows.next()) {
-      const size_t k = first + static_cast<size_t>(rows.rows.integer(0));
-      if (k < end) children[k].push_back(rows.rows.text(1));
-    }
-    return true;
-  }
-
-  // The largest statement to send. The server is asked for its max_allowed_packet only once a
-  // statement of this size is wanted: most levels fit the size every server takes.
-  size_t limit(size_t wanted) {
-    if (wanted <= kUnaskedSize || asked_ != 0) return asked_ != 0 ? asked_ : kUnaskedSize;
-    db::QueryResult packet = run_("select @@max_allowed_packet");
-    const int32_t bytes = packet.has_rows() ? packet.rows.integer(0) : 0;
-    asked_ = bytes > static_cast<int32_t>(kUnaskedSize) ? static_cast<size_t>(bytes) - kFixedSize
-                                                        : kUnaskedSize;
-    return asked_;
-  }
-
-  db::Quoting quoting_;
+  int32_t connection_;
   std::string table_, classification_;
   bool locking_;
   QueryRunner run_;
-  size_t asked_ = 0;
+  bool facts_read_ = false, by_id_ = false;
+};
+
+std::optional<int64_t> id_of(const std::string& text) {
+  int64_t id = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return id;
+}
+
+// The weight of a number column in its collation, behind a "w" so that a NULL (no number, no
+// parent) reads apart from the weight of an empty number; trailing blanks trimmed where the
+// collation pads.
+template <std::size_t N>
+void weigh(db::Sql& sql, bool trim, const char (&column)[N]) {
+  sql.lit("concat('w',weight_string(");
+  if (trim) sql.lit("rtrim(");
+  sql.lit(column);
+  if (trim) sql.lit(")");
+  sql.lit("))");
+}
+
+// The whole classification, read once: each category's id and number, and the weights of its
+// number and its parent's in their collation (equal weights for numbers the server's comparison
+// holds equal: case, and trailing blanks where the collation pads), so that the walk on the
+// client matches as the statements per level would. The numbers asked about (keys) are weighed
+// with them, in the number column's collation.
+class ClassificationRows {
+ public:
+  static std::optional<ClassificationRows> read(int32_t connection, const std::string& table,
+                                                const std::string& classification,
+                                                const std::vector<std::string>& keys,
+                                                const db::Runner& run) {
+    const db::Runner own = db::runner_of(connection);
+    const bool trim = table_facts(connection, table, own).numbers_pad == Padding::pad_space;
+    db::Sql sql(connection);
+    // r is -1 for a category (i its id, n its number), else the position of a key.
+    sql.lit("select -1,t.`id`,t.`类别编号`,");
+    weigh(sql, trim, "t.`类别编号`");
+    sql.lit(",");
+    weigh(sql, trim, "t.`上级编号`");
+    sql.lit(" from ").qn(table).lit(" as t where t.`分类项`='").q(classification).lit("'");
+    if (!keys.empty()) {
+      // The keys in a column of the table's own number column (a union takes its collation).
+      sql.lit(" union all select k.`k`,0,null,");
+      weigh(sql, trim, "k.`n`");
+      sql.lit(",null from (select -1 as `k`,t.`类别编号` as `n` from ").qn(table);
+      sql.lit(" as t where 1=0");
+      for (size_t k = 0; k < keys.size(); ++k) {
+        sql.lit(" union all select ").num(static_cast<int64_t>(k)).lit(",'").q(keys[k]).lit("'");
+      }
+      sql.lit(") as k");
+    }
+    if (sql.str().empty() ||
+        sql.str().size() > db::statement_limit(connection, sql.str().size(), own)) {
+      return std::nullopt;  // read level by level, in statements split to the limit
+    }
+    db::QueryResult rows = run(sql.str());
+    if (rows.outcome != db::Outcome::stored) return std::nullopt;
+
+    // Each weight once, by its position; a number's weight and a category's parent by it.
+    ClassificationRows read;
+    std::unordered_map<std::string, int32_t> weights;
+    weights.reserve(rows.rows.row_count());
+    const auto weight_at = [&](std::string weight) {
+      const auto [at, added] = weights.emplace(std::move(weight), weights.size());
+      return at->second;
+    };
+    struct Row {
+      int64_t id;
+      std::string number;
+      int32_t parent;  // -1: none
+    };
+    std::vector<Row> categories;
+    categories.reserve(rows.rows.row_count());
+    read.weight_of_.reserve(rows.rows.row_count());
+    for (rows.rows.first(); rows.rows.at_row(); rows.rows.next()) {
+      const int32_t r = rows.rows.integer(0);
+      std::string own = rows.rows.text(3);
+      if (r >= 0) {
+        if (static_cast<size_t>(r) < keys.size() && !own.empty()) {
+          read.weight_of_.emplace(keys[static_cast<size_t>(r)], weight_at(std::move(own)));
+        }
+        continue;
+      }
+      const std::optional<int64_t> id = id_of(rows.rows.text(1));
+      if (!id) return std::nullopt;
+      std::string number = rows.rows.text(2), parent = rows.rows.text(4);
+      if (!own.empty()) read.weight_of_.emplace(number, weight_at(std::move(own)));
+      categories.push_back(
+          {*id, std::move(number), parent.empty() ? -1 : weight_at(std::move(parent))});
+    }
+    rows.rows.release();
+    read.children_.resize(weights.size());
+    read.first_of_.resize(weights.size());
+    weights = {};
+    // Siblings, and the categories of one number, in `id` order.
+    std::stable_sort(categories.begin(), categories.end(),
+                     [](const Row& a, const Row& b) { return a.id < b.id; });
+    for (Row& row : categories) {
+      if (!row.number.empty()) {
+        const auto own = read.weight_of_.find(row.number);
+        if (own != read.weight_of_.end() && read.first_of_[own->second].empty()) {
+          read.first_of_[own->second] = row.number;
+        }
+      }
+      if (row.parent >= 0) read.children_[row.parent].push_back(std::move(row.number));
+    }
+    return read;
+  }
+
+  // The children of a number, in `id` order.
+  const std::vector<std::string>& children(const std::string& number) const {
+    static const std::vector<std::string> none;
+    if (number.empty()) return none;
+    const auto weight = weight_of_.find(number);
+    return weight != weight_of_.end() ? children_[weight->second] : none;
+  }
+
+  // The number as stored of the first category (by `id`) numbered as `number`; empty if none.
+  std::string first_numbered(const std::string& number) const {
+    const auto weight = weight_of_.find(number);
+    if (number.empty() || weight == weight_of_.end()) return {};
+    return first_of_[weight->second];
+  }
+
+  // A level reader over the rows read: no statements.
+  LevelReader reader() const {
+    return [this](const std::vector<std::string>& parents) {
+      std::vector<std::vector<std::string>> level;
+      level.reserve(parents.size());
+      for (const std::string& parent : parents) level.push_back(children(parent));
+      return std::optional(std::move(level));
+    };
+  }
+
+ private:
+  // The position of its weight by number as read or asked; the children and the first
+  // category's number by the position of a weight.
+  std::unordered_map<std::string, int32_t> weight_of_;
+  std::vector<std::vector<std::string>> children_;
+  std::vector<std::string> first_of_;
 };
 
 // The recursive statement's rows are (r, p, i, n): r is the position of the root a row is a
@@ -166,11 +287,8 @@ constexpr char kRecursiveName[] = "duoyong_branch_rows";
 enum class Recursion { none, mariadb, mysql };
 
 Recursion recursion_of(int32_t connection) {
-  const db::ServerVersion v = db::server_version(connection);
-  if (!v.known) return Recursion::none;
-  if (v.mariadb)
-    return v.major > 10 || (v.major == 10 && v.minor >= 2) ? Recursion::mariadb : Recursion::none;
-  return v.major >= 8 ? Recursion::mysql : Recursion::none;
+  if (!has_recursion(connection)) return Recursion::none;
+  return db::server_version(connection).mariadb ? Recursion::mariadb : Recursion::mysql;
 }
 
 // Where the branch is read level by level after all, the reason goes to the failure report once,
@@ -194,23 +312,27 @@ void report_warning(int32_t connection) {
   ui::report(kReportedAs, what + kFallingBack);
 }
 
-std::optional<int64_t> id_of(const std::string& text) {
-  int64_t id = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return id;
-}
-
 // Sends the statement around its first part (the rows r, p, i, n to start from) and turns its
 // rows into child lists. Siblings are put in `id` order: that is the order the statement per
 // level gets from the server for one parent, since InnoDB returns rows of equal keys (in an
 // index on the parent number, or in a scan of the table) in primary-key order, and the tables
 // are keyed by `id`. A row reached along several paths is kept once per parent number.
+//
+// Where the classification can be read whole instead (`capped`), the recursion stops at
+// kRecursionCap levels and `cut` says that it went deeper: the servers run each level of the
+// recursion as a statement of its own (about 15 us a level at 100,000 levels, against about
+// 1.5 us a category for the classification read whole), so a branch deeper than that is read
+// whole at a cost linear in the classification. Elsewhere the cap is lifted.
+constexpr int64_t kRecursionCap = 1000;
+constexpr unsigned int kMysqlRecursionTooDeep = 3636;  // ER_CTE_MAX_RECURSION_DEPTH
+
 template <class First>
 std::optional<NumberedBranch> read_recursively(int32_t connection, const std::string& table,
                                                const std::string& classification,
-                                               const std::vector<std::string>& roots,
-                                               const First& first, const QueryRunner& run = {}) {
+                                               const std::vector<std::string>& roots, bool capped,
+                                               bool& cut, const First& first,
+                                               const QueryRunner& run = {}) {
+  cut = false;
   const Recursion recursion = recursion_of(connection);
   if (recursion == Recursion::none) return std::nullopt;
   db::Sql sql(connection);
@@ -219,7 +341,8 @@ std::optional<NumberedBranch> read_recursively(int32_t connection, const std::st
     return std::nullopt;
   }
   if (recursion == Recursion::mariadb) {
-    sql.lit("set statement max_recursive_iterations=4294967295 for ");
+    sql.lit("set statement max_recursive_iterations=");
+    sql.num(capped ? kRecursionCap : 4294967295).lit(" for ");
   }
   sql.lit("with recursive ").qn(kRecursiveName).lit("(`r`,`p`,`i`,`n`) as (");
   first(sql);
@@ -229,13 +352,22 @@ std::optional<NumberedBranch> read_recursively(int32_t connection, const std::st
   sql.qn(kRecursiveName).lit(" as b join ").qn(table);
   sql.lit(" as t on t.`上级编号`=b.`n` where t.`分类项`='").q(classification);
   sql.lit("' and length(b.`n`)>0) select ");
-  if (recursion == Recursion::mysql) sql.lit("/*+ SET_VAR(cte_max_recursion_depth=4294967295) */ ");
+  if (recursion == Recursion::mysql) {
+    sql.lit("/*+ SET_VAR(cte_max_recursion_depth=");
+    sql.num(capped ? kRecursionCap : 4294967295).lit(") */ ");
+  }
   sql.lit("`r`,`p`,`i`,`n` from ").qn(kRecursiveName);
-  if (sql.str().size() > kUnaskedSize) return std::nullopt;  // the level reader splits it
+  if (sql.str().size() >
+      db::statement_limit(connection, sql.str().size(), db::runner_of(connection))) {
+    return std::nullopt;  // the level reader splits it
+  }
 
   db::QueryResult rows = run ? run(sql.str()) : db::query(connection, sql.str());
   if (rows.outcome != db::Outcome::stored) {
-    report_failure(connection);
+    // MySQL fails a recursion deeper than the cap: the classification is then read whole.
+    cut = capped && recursion == Recursion::mysql &&
+          db::client_error_number(connection) == kMysqlRecursionTooDeep;
+    if (!cut) report_failure(connection);
     return std::nullopt;
   }
   // A client library that cannot tell its warnings cannot tell a capped result either.
@@ -243,7 +375,9 @@ std::optional<NumberedBranch> read_recursively(int32_t connection, const std::st
   if (!warnings) return std::nullopt;
   if (*warnings != 0) {
     rows.rows.release();
-    report_warning(connection);
+    // MariaDB cuts a recursion at the cap with a warning: the classification is then read whole.
+    cut = capped && recursion == Recursion::mariadb;
+    if (!cut) report_warning(connection);
     return std::nullopt;
   }
   struct Row {
@@ -290,33 +424,46 @@ std::optional<NumberedBranch> read_recursively(int32_t connection, const std::st
   return branch;
 }
 
+// The roots as read_branch takes them: each non-empty number once.
+std::vector<std::string> distinct_roots(const std::vector<std::string>& roots) {
+  std::vector<std::string> level;
+  std::unordered_set<std::string> queued;
+  for (const std::string& root : roots) {
+    if (!root.empty() && queued.insert(root).second) level.push_back(root);
+  }
+  return level;
+}
+
 }  // namespace
 
 std::optional<ChildLists> read_branch_at_once(int32_t connection, const std::string& table,
                                               const std::string& classification,
                                               const std::vector<std::string>& roots,
                                               const QueryRunner& run) {
-  // The roots as read_branch takes them: each non-empty number once.
-  std::vector<std::string> level;
-  std::unordered_set<std::string> queued;
-  for (const std::string& root : roots) {
-    if (!root.empty() && queued.insert(root).second) level.push_back(root);
-  }
+  const std::vector<std::string> level = distinct_roots(roots);
   if (level.empty()) return ChildLists{};
+  const db::Runner own = db::runner_of(connection);
+  const db::Runner& send = run ? run : own;
+  const auto whole = [&]() -> std::optional<ChildLists> {
+    const std::optional<ClassificationRows> rows =
+        ClassificationRows::read(connection, table, classification, level, send);
+    if (!rows) return std::nullopt;
+    return read_branch(level, rows->reader());
+  };
+  const BranchRead form = branch_read(connection, table, own);
+  if (form == BranchRead::per_level) return std::nullopt;
+  if (form == BranchRead::classification) return whole();
+  bool cut = false;
   std::optional<NumberedBranch> branch = read_recursively(
-      connection, table, classification, level,
+      connection, table, classification, level, can_read_whole(connection, table, own), cut,
       [&](db::Sql& sql) {
-        sql.lit("select p.`k`,t.`id`,t.`id`,t.`类别编号` from (select 0 as `k`,'").q(level[0]);
-        sql.lit("' as `n`");
-        for (size_t i = 1; i < level.size(); ++i) {
-          sql.lit(" union all select ").num(static_cast<int64_t>(i)).lit(",'").q(level[i]);
-          sql.lit("'");
-        }
-        sql.lit(") as p join ").qn(table).lit(" as t on t.`上级编号`=p.`n` where t.`分类项`='");
+        sql.lit("select p.`k`,t.`id`,t.`id`,t.`类别编号` from ");
+        db::value_table(sql, level, 0, level.size());
+        sql.lit(" as p join ").qn(table).lit(" as t on t.`上级编号`=p.`n` where t.`分类项`='");
         sql.q(classification).lit("'");
       },
-      run);
-  if (!branch) return std::nullopt;
+      send);
+  if (!branch) return cut ? whole() : std::nullopt;
   return std::move(branch->children);
 }
 
@@ -324,18 +471,58 @@ std::optional<NumberedBranch> read_numbered_branch_at_once(int32_t connection,
                                                            const std::string& table,
                                                            const std::string& classification,
                                                            const std::string& number) {
-  return read_recursively(connection, table, classification, {}, [&](db::Sql& sql) {
-    sql.lit("select ").num(kStartRow).lit(",s.`id`,s.`id`,s.`类别编号` from ").qn(table);
-    sql.lit(" as s where s.`分类项`='").q(classification).lit("' and s.`类别编号`='").q(number);
-    sql.lit("'");
-  });
+  const db::Runner run = db::runner_of(connection);
+  const auto whole = [&]() -> std::optional<NumberedBranch> {
+    const std::optional<ClassificationRows> rows =
+        ClassificationRows::read(connection, table, classification, {number}, run);
+    if (!rows) return std::nullopt;
+    NumberedBranch branch{rows->first_numbered(number), {}};
+    if (branch.start.empty()) return branch;
+    std::optional<ChildLists> children = read_branch({branch.start}, rows->reader());
+    if (!children) return std::nullopt;
+    branch.children = std::move(*children);
+    return branch;
+  };
+  const BranchRead form = branch_read(connection, table, run);
+  if (form == BranchRead::per_level) return std::nullopt;
+  if (form == BranchRead::classification) return whole();
+  bool cut = false;
+  std::optional<NumberedBranch> branch = read_recursively(
+      connection, table, classification, {}, can_read_whole(connection, table, run), cut,
+      [&](db::Sql& sql) {
+        sql.lit("select ").num(kStartRow).lit(",s.`id`,s.`id`,s.`类别编号` from ").qn(table);
+        sql.lit(" as s where s.`分类项`='").q(classification).lit("' and s.`类别编号`='");
+        sql.q(number).lit("'");
+      });
+  if (!branch && cut) return whole();
+  return branch;
 }
 
 LevelReader table_level_reader(int32_t connection, const std::string& table,
                                const std::string& classification, bool locking, QueryRunner run) {
   auto statements =
-      std::make_shared<LevelStatements>(connection, table, classification, locking, std::move(run));
-  return [statements](const std::vector<std::string>& parents) { return (*statements)(parents); };
+      std::make_shared<LevelStatements>(connection, table, classification, locking, run);
+  // Outside a transaction, where the table's indexes make each level a scan, the classification
+  // is read once at the first level and the walk goes on from it. A locking read stays per
+  // level: it locks only the rows of the branch (and where no index finds them, the scans lock
+  // the table anyway).
+  if (locking || branch_read(connection, table, run) != BranchRead::classification) {
+    return [statements](const std::vector<std::string>& parents) { return (*statements)(parents); };
+  }
+  struct Whole {
+    bool tried = false;
+    std::optional<ClassificationRows> rows;
+  };
+  auto whole = std::make_shared<Whole>();
+  return [connection, table, classification, run, statements,
+          whole](const std::vector<std::string>& parents) {
+    if (!whole->tried) {
+      whole->tried = true;
+      whole->rows = ClassificationRows::read(connection, table, classification, parents, run);
+    }
+    if (whole->rows) return whole->rows->reader()(parents);
+    return (*statements)(parents);
+  };
 }
 
 }  // namespace category

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "db/query.h"
+#include "db/statement_batches.h"
 
 namespace category {
 
@@ -44,22 +45,26 @@ std::optional<ChildLists> read_branch(const std::vector<std::string>& roots,
 std::vector<std::string> pre_order(const std::string& start, const ChildLists& children);
 
 // Runs a query on the walker's behalf (on the connection, or inside a write transaction).
-using QueryRunner = std::function<db::QueryResult(std::string_view statement)>;
+using QueryRunner = db::Runner;
 
 // A level reader over a table with the columns 分类项, 类别编号 and 上级编号: the children in
-// classification F of a whole level in one statement, each row with the position of its parent
-// in the level, so that the comparison of numbers stays the server's (the column's collation).
-// A level too large for the server's max_allowed_packet is split. `locking` reads with
-// FOR UPDATE (inside a transaction).
+// classification F of a whole level in one statement, so that the comparison of numbers stays
+// the server's (the column's collation); siblings in `id` order where the table has `id`. A
+// level too large for the server's max_allowed_packet is split (db::send_in_batches). Outside a
+// transaction, on a table where finding children is a scan (table_facts.h), the whole
+// classification is read at the first level and the later levels come from it without a
+// statement. `locking` reads with FOR UPDATE (inside a transaction), always per level.
 LevelReader table_level_reader(int32_t connection, const std::string& table,
                                const std::string& classification, bool locking, QueryRunner run);
 
-// The branch in one recursive statement, where the server has recursive WITH (MariaDB 10.2,
-// MySQL 8.0), with the classification condition and the comparison of numbers of
-// table_level_reader: the lists read_branch gives over it. nullopt where the server lacks it or
-// the statement failed or warned (a capped recursion warns or fails, so no cut branch is ever
-// taken): the caller then reads the branch level by level, from scratch. `run`, when given, sends
-// the statement (a caller that logs what it sends).
+// The branch in one statement, with the classification condition, the comparison of numbers and
+// the order of siblings of table_level_reader: the lists read_branch gives over it. Where the
+// table's indexes make it linear, one recursive statement (MariaDB 10.2, MySQL 8.0); elsewhere
+// the whole classification, walked on the client (table_facts.h says which). nullopt where the
+// server has neither form or the statement failed or warned (a capped recursion warns or fails,
+// so no cut branch is ever taken): the caller then reads the branch level by level, from
+// scratch. `run`, when given, sends the reading statements (a caller that logs what it sends);
+// the table's indexes and the packet limit, read once per session, go straight.
 std::optional<ChildLists> read_branch_at_once(int32_t connection, const std::string& table,
                                               const std::string& classification,
                                               const std::vector<std::string>& roots,

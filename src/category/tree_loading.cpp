@@ -29,7 +29,8 @@ void load_top_two_levels(int32_t C, int32_t H, const std::string& F, const std::
                          int32_t V) {
   const RedrawOff redraw(H);
   delete_all_items(H);
-  db::QueryResult rows = db::query(C, top_two_levels_query(db::quoting_of(C), F));
+  db::QueryResult rows =
+      db::query(C, top_two_levels_query(db::quoting_of(C), F, has_children_test(C)));
   if (rows.outcome == db::Outcome::failed) {
     show_query_error("查询语句执行失败。");
     return;
@@ -80,7 +81,8 @@ void expand_item(int32_t C, int32_t H, const std::string& F, int32_t I) {
     HTREEITEM child = 内部接口_取第一子句柄(H, item);
     if (child == nullptr || !delete_item(H, child)) break;
   }
-  db::QueryResult children = db::query(C, children_of_id_query(db::quoting_of(C), id, F));
+  db::QueryResult children =
+      db::query(C, children_of_id_query(db::quoting_of(C), id, F, has_children_test(C)));
   if (children.outcome != db::Outcome::stored) return;
   for (children.rows.first(); children.rows.at_row(); children.rows.next()) {
     insert_child(H, item, read_child_row(children.rows));

@@ -22,6 +22,7 @@
 #include "category_ui/window_themes.h"
 #include "db/query.h"
 #include "db/sql.h"
+#include "db/statement_batches.h"
 #include "db/statement_log.h"
 #include "host/korlan.h"
 #include "host/pellow.h"
@@ -62,49 +63,16 @@ namespace {
 
 constexpr const char* kTable = "personmanage_sort";
 
-// Statements up to this size are sent without asking the server for its limit: every server
-// the module meets takes them (max_allowed_packet is 16 kB at the least it is run with).
-constexpr size_t kUnaskedSize = 15 * 1024;
-// What the client and the host add to a statement (the list's paging and count), kept free.
-constexpr size_t kSpareSize = 1024;
+// What the host adds to the list's statement when it pages and counts it, kept free of the limit.
+constexpr size_t kHostSpare = 1024;
 
-// The largest statement to send for one of `wanted` bytes: the server's max_allowed_packet,
-// asked once per deletion and only when a statement would pass the size every server takes.
-size_t 语句上限(size_t wanted, 类别会话& 会话) {
-  size_t& known = 会话.删除类别.语句上限;
-  if (known != 0) return known;
-  if (wanted <= kUnaskedSize) return kUnaskedSize;
-  const db::QueryResult packet = db::query(会话.参数.参数_句柄, "select @@max_allowed_packet");
-  const int64_t bytes = packet.has_rows() ? std::atoll(packet.rows.text(0).c_str()) : 0;
-  known = bytes > static_cast<int64_t>(kUnaskedSize + kSpareSize)
-              ? static_cast<size_t>(bytes) - kSpareSize
-              : kUnaskedSize;
-  return known;
-}
-
-// What a quoted value adds to a statement at most: its literal, which is at worst a hex literal
-// of twice its length behind its character set, and the text around it.
-size_t 值长(const std::string& value) { return 2 * value.size() + 48; }
-
-// The runs [first, end) of the values that each fit one statement of `fixed` bytes besides them.
-// A value too long for a statement of its own still goes alone, and its statement fails.
-std::vector<std::pair<size_t, size_t>> 分批(const std::vector<std::string>& values, size_t fixed,
-                                            类别会话& 会话) {
-  size_t total = fixed;
-  for (const std::string& value : values) total += 值长(value);
-  const size_t limit = 语句上限(total, 会话);
-  std::vector<std::pair<size_t, size_t>> runs;
-  size_t first = 0, size = fixed;
-  for (size_t i = 0; i < values.size(); ++i) {
-    if (i > first && size + 值长(values[i]) > limit) {
-      runs.emplace_back(first, i);
-      first = i;
-      size = fixed;
-    }
-    size += 值长(values[i]);
-  }
-  if (first < values.size()) runs.emplace_back(first, values.size());
-  return runs;
+// Sends the statements for the values, as many values to a statement as the server's packet
+// limit allows (db::send_in_batches), on the connection or through `run`. False when a statement
+// failed, or could not be made small enough to send.
+bool 分批发送(const std::vector<std::string>& values, const db::BuildFn& build,
+              const db::SendFn& send, const db::Runner& run, 类别会话& 会话) {
+  return db::send_in_batches(会话.参数.参数_句柄, values, db::kValueTableRow, build, send, run) ==
+         db::Batched::sent;
 }
 
 // " in ('a','b',…)" for values[first, end), or "='a'" for one.
@@ -113,33 +81,21 @@ void 值表(db::Sql& sql, const std::vector<std::string>& values, size_t first, 
     sql.lit("='").q(values[first]).lit("'");
     return;
   }
-  sql.lit(" in ('").q(values[first]).lit("'");
-  for (size_t i = first + 1; i < end; ++i) sql.lit(",'").q(values[i]).lit("'");
+  sql.lit(" in (");
+  db::value_list(sql, values, first, end);
   sql.lit(")");
 }
 
-// values[first, end) as a derived table `p` of positions `k` (from 0) and values `n`: joined to a
-// host table, each row it meets comes with the position of the value it matched, and the
-// comparison stays the server's (the column's collation), as one equality per value would.
-void 位置表(db::Sql& sql, const std::vector<std::string>& values, size_t first, size_t end) {
-  sql.lit("(select 0 as `k`,'").q(values[first]).lit("' as `n`");
-  for (size_t i = first + 1; i < end; ++i) {
-    sql.lit(" union all select ").num(static_cast<int64_t>(i - first)).lit(",'");
-    sql.q(values[i]).lit("'");
-  }
-  sql.lit(") as p");
-}
-
 // A query of the main table, logged under its name.
-db::QueryResult 查主表(const db::Sql& sql, 类别会话& 会话) {
+db::QueryResult 查主表(const std::string& statement, 类别会话& 会话) {
   return db::logged_query(会话.参数.参数_句柄, 会话.参数.参数_员工编号, 会话.参数.参数_主表名,
-                          sql.str());
+                          statement);
 }
 
-// The branch below N in the current classification (other trees may use the same numbers), read
-// a whole level to a statement, each statement logged as it is sent: N's children are the
-// collection's own statement, each level below is 子程序_收集下级类别's. nullopt when a read
-// failed.
+// The branch below N in the current classification (other trees may use the same numbers): in
+// one statement where the walker has a linear one for this table and server, else a whole level
+// to a statement; each statement logged as it is sent. The first is the collection's own, each
+// further one reports as 子程序_收集下级类别. nullopt when a read failed.
 std::optional<category::ChildLists> 读分支(const std::string& 编号, 类别会话& 会话) {
   const int32_t connection = 会话.参数.参数_句柄;
   bool first = true;
@@ -149,8 +105,13 @@ std::optional<category::ChildLists> 读分支(const std::string& 编号, 类别�
     first = false;
     return db::logged_query(connection, 会话.参数.参数_员工编号, kTable, std::string(statement));
   };
-  return category::read_branch(
-      {编号}, category::table_level_reader(connection, kTable, 会话.参数.参数_分类项, false, run));
+  const std::string& F = 会话.参数.参数_分类项;
+  if (std::optional<category::ChildLists> at_once =
+          category::read_branch_at_once(connection, kTable, F, {编号}, run)) {
+    return at_once;
+  }
+  return category::read_branch({编号},
+                               category::table_level_reader(connection, kTable, F, false, run));
 }
 
 }  // namespace
@@ -172,32 +133,38 @@ void 子程序_收集关联记录(类别会话& 会话) {
   const auto& p = 会话.参数;
   const std::vector<std::string>& numbers = 会话.删除类别.全局_类别编号列表;
   auto& ids = 会话.删除类别.全局_关联记录列表;
-  // Many numbers to a statement; a failed statement skips its numbers.
-  const size_t fixed = 128 + 2 * (p.参数_主表名.size() + p.参数_主表字段1.size());
-  for (const auto& [first, end] : 分批(numbers, fixed, 会话)) {
-    db::Sql sql(p.参数_句柄);
-    if (end == first + 1) {
-      sql.lit("select ").qn(p.参数_主表字段1).lit(",`id` from ").qn(p.参数_主表名);
-      sql.lit(" where ").qn(p.参数_主表字段1);
-      值表(sql, numbers, first, end);
-    } else {
-      sql.lit("select p.`k`,t.`id` from ");
-      位置表(sql, numbers, first, end);
-      sql.lit(" join ").qn(p.参数_主表名).lit(" as t on t.").qn(p.参数_主表字段1).lit("=p.`n`");
-    }
-    db::QueryResult records = 查主表(sql, 会话);
-    if (records.outcome != db::Outcome::stored) continue;
-    // Grouped by number in list order; within a number, in the order the server sent them.
-    std::vector<std::pair<int64_t, std::string>> found;
-    for (records.rows.first(); records.rows.at_row(); records.rows.next()) {
-      std::string id = records.rows.text("id");
-      if (id.empty()) continue;
-      found.emplace_back(end == first + 1 ? 0 : records.rows.integer(0), std::move(id));
-    }
-    std::stable_sort(found.begin(), found.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto& [k, id] : found) ids.push_back(std::move(id));
-  }
+  // Many numbers to a statement, each row with the position of the number it matched (the
+  // comparison stays the server's); a failed statement skips its numbers.
+  分批发送(
+      numbers,
+      [&](db::Sql& sql, size_t first, size_t end) {
+        if (end == first + 1) {
+          sql.lit("select ").qn(p.参数_主表字段1).lit(",`id` from ").qn(p.参数_主表名);
+          sql.lit(" where ").qn(p.参数_主表字段1);
+          值表(sql, numbers, first, end);
+          return;
+        }
+        sql.lit("select p.`k`,t.`id` from ");
+        db::value_table(sql, numbers, first, end);
+        sql.lit(" as p join ").qn(p.参数_主表名).lit(" as t on t.").qn(p.参数_主表字段1);
+        sql.lit("=p.`n`");
+      },
+      [&](const std::string& statement, size_t first, size_t end) {
+        db::QueryResult records = 查主表(statement, 会话);
+        if (records.outcome != db::Outcome::stored) return true;
+        // Grouped by number in list order; within a number, in the order the server sent them.
+        std::vector<std::pair<int64_t, std::string>> found;
+        for (records.rows.first(); records.rows.at_row(); records.rows.next()) {
+          std::string id = records.rows.text("id");
+          if (id.empty()) continue;
+          found.emplace_back(end == first + 1 ? 0 : records.rows.integer(0), std::move(id));
+        }
+        std::stable_sort(found.begin(), found.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (auto& [k, id] : found) ids.push_back(std::move(id));
+        return true;
+      },
+      db::runner_of(p.参数_句柄), 会话);
 }
 
 void 子程序_收集关联值(类别会话& 会话) {
@@ -206,26 +173,30 @@ void 子程序_收集关联值(类别会话& 会话) {
   const bool only_id = p.参数_主表字段2 == "id";
   const std::vector<std::string>& ids = 会话.删除类别.全局_关联记录列表;
   auto& values = 会话.删除类别.全局_关联值列表;
-  const size_t fixed = 128 + 2 * (p.参数_主表名.size() + p.参数_主表字段2.size());
-  for (const auto& [first, end] : 分批(ids, fixed, 会话)) {
-    db::Sql sql(p.参数_句柄);
-    sql.lit("select ");
-    if (!only_id) sql.qn(p.参数_主表字段2).lit(",");
-    sql.lit("`id` from ").qn(p.参数_主表名).lit(" where `id`");
-    值表(sql, ids, first, end);
-    db::QueryResult records = 查主表(sql, 会话);
-    if (records.outcome == db::Outcome::failed) continue;
-    // Each record's value, empty or not, in the order of the records; a record no longer there
-    // has none.
-    std::unordered_map<std::string, std::string> value_of;
-    for (records.rows.first(); records.rows.at_row(); records.rows.next()) {
-      value_of.emplace(records.rows.text("id"), records.rows.text(p.参数_主表字段2));
-    }
-    for (size_t i = first; i < end; ++i) {
-      const auto found = value_of.find(ids[i]);
-      if (found != value_of.end()) values.push_back(found->second);
-    }
-  }
+  分批发送(
+      ids,
+      [&](db::Sql& sql, size_t first, size_t end) {
+        sql.lit("select ");
+        if (!only_id) sql.qn(p.参数_主表字段2).lit(",");
+        sql.lit("`id` from ").qn(p.参数_主表名).lit(" where `id`");
+        值表(sql, ids, first, end);
+      },
+      [&](const std::string& statement, size_t first, size_t end) {
+        db::QueryResult records = 查主表(statement, 会话);
+        if (records.outcome == db::Outcome::failed) return true;
+        // Each record's value, empty or not, in the order of the records; a record no longer
+        // there has none.
+        std::unordered_map<std::string, std::string> value_of;
+        for (records.rows.first(); records.rows.at_row(); records.rows.next()) {
+          value_of.emplace(records.rows.text("id"), records.rows.text(p.参数_主表字段2));
+        }
+        for (size_t i = first; i < end; ++i) {
+          const auto found = value_of.find(ids[i]);
+          if (found != value_of.end()) values.push_back(found->second);
+        }
+        return true;
+      },
+      db::runner_of(p.参数_句柄), 会话);
 }
 
 namespace {
@@ -242,7 +213,8 @@ void 查询列表(pager::类_分页& pager, 类别会话& 会话) {
   if (!列表语句(sql, 会话)) return;
   // The host sends the statement as it is: one the server would refuse (and drop the session
   // for) is not handed over. 确定 still deletes what was collected.
-  if (sql.str().size() > 语句上限(sql.str().size(), 会话)) {
+  const size_t size = sql.str().size() + kHostSpare;
+  if (size > db::statement_limit(会话.参数.参数_句柄, size, db::runner_of(会话.参数.参数_句柄))) {
     platform::message_box("要删除的记录太多，无法在列表中一一列出；确定仍将删除全部记录。",
                           "警告信息", MB_OK | MB_ICONEXCLAMATION);
     return;
@@ -255,19 +227,20 @@ void 查询列表(pager::类_分页& pager, 类别会话& 会话) {
 // statement; false at the first failed statement.
 bool 按值删除(db::WriteTransaction& transaction, const std::string& table,
               const std::string& column, const std::vector<std::string>& values, 类别会话& 会话) {
-  const size_t fixed = 64 + 2 * (table.size() + column.size());
-  for (const auto& [first, end] : 分批(values, fixed, 会话)) {
-    db::Sql sql(会话.参数.参数_句柄);
-    sql.lit("delete from ").qn(table).lit(" where ").qn(column);
-    值表(sql, values, first, end);
-    if (!transaction.execute(sql.str())) return false;
-  }
-  return true;
+  return 分批发送(
+      values,
+      [&](db::Sql& sql, size_t first, size_t end) {
+        sql.lit("delete from ").qn(table).lit(" where ").qn(column);
+        值表(sql, values, first, end);
+      },
+      [&](const std::string& statement, size_t, size_t) { return transaction.execute(statement); },
+      [&](std::string_view sql) { return transaction.query(sql); }, 会话);
 }
 
 // Steps before the categories: related rows table by table (only with related tables), then the
-// main-table records, in the window's transaction; it stops at the first failed statement.
-void 删除记录(db::WriteTransaction& transaction, 类别会话& 会话) {
+// main-table records, in the window's transaction; it stops at the first failed statement (false,
+// also for a statement too large to send).
+bool 删除记录(db::WriteTransaction& transaction, 类别会话& 会话) {
   const auto& p = 会话.参数;
   auto& lists = 会话.删除类别;
   if (!p.参数_是否单表) {
@@ -280,12 +253,13 @@ void 删除记录(db::WriteTransaction& transaction, 类别会话& 会话) {
       if (seen.insert(value).second) values.push_back(value);
     }
     for (const std::string& table : texts::拆分(p.参数_关联表名, ',', texts::空项::略去)) {
-      if (!values.empty() && !按值删除(transaction, table, p.参数_关联字段1, values, 会话)) return;
+      if (!values.empty() && !按值删除(transaction, table, p.参数_关联字段1, values, 会话)) {
+        return false;
+      }
     }
   }
-  if (!lists.全局_关联记录列表.empty()) {
-    按值删除(transaction, p.参数_主表名, "id", lists.全局_关联记录列表, 会话);
-  }
+  return lists.全局_关联记录列表.empty() ||
+         按值删除(transaction, p.参数_主表名, "id", lists.全局_关联记录列表, 会话);
 }
 
 }  // namespace
@@ -334,9 +308,10 @@ void 删除确认_超级按钮_确定_被单击(ui::Form& 窗口, 类别会话& 
   const std::string tables =
       p.参数_是否单表 ? p.参数_主表名 : p.参数_主表名 + "," + p.参数_关联表名;
   db::WriteTransaction transaction(会话.参数.参数_句柄, tables);
-  删除记录(transaction, 会话);
+  const bool records = 删除记录(transaction, 会话);
   // The categories only after every record went; the window's transaction ends as they did.
-  const db::Ending categories = transaction.ok() ? 子程序_执行删除类别(会话) : db::Ending::undone;
+  const db::Ending categories =
+      records && transaction.ok() ? 子程序_执行删除类别(会话) : db::Ending::undone;
   db::Ending ending =
       categories == db::Ending::committed ? transaction.finish() : transaction.abandon();
   if (categories == db::Ending::unknown) ending = db::Ending::unknown;
@@ -374,8 +349,8 @@ db::Sql 删除语句(const std::vector<std::string>& numbers, size_t first, size
     return sql;
   }
   sql.lit("delete t from personmanage_sort as t join ");
-  位置表(sql, numbers, first, end);
-  sql.lit(" on t.`类别编号`=p.`n` where t.`分类项`='").q(会话.参数.参数_分类项).lit("'");
+  db::value_table(sql, numbers, first, end);
+  sql.lit(" as p on t.`类别编号`=p.`n` where t.`分类项`='").q(会话.参数.参数_分类项).lit("'");
   return sql;
 }
 
@@ -386,48 +361,52 @@ db::Sql 删除语句(const std::vector<std::string>& numbers, size_t first, size
 // failed (the transaction has failed).
 bool 锁定编号(db::WriteTransaction& transaction, const std::vector<std::string>& numbers,
               类别会话& 会话) {
-  const size_t fixed = 160 + 2 * 会话.参数.参数_分类项.size();
-  for (const auto& [first, end] : 分批(numbers, fixed, 会话)) {
-    db::Sql sql(会话.参数.参数_句柄);
-    sql.lit("select `id` from personmanage_sort where `分类项`='").q(会话.参数.参数_分类项);
-    sql.lit("' and `类别编号`");
-    值表(sql, numbers, first, end);
-    sql.lit(" for update");
-    if (transaction.query(sql.str()).outcome != db::Outcome::stored) return false;
-  }
-  return true;
+  return 分批发送(
+      numbers,
+      [&](db::Sql& sql, size_t first, size_t end) {
+        sql.lit("select `id` from personmanage_sort where `分类项`='").q(会话.参数.参数_分类项);
+        sql.lit("' and `类别编号`");
+        值表(sql, numbers, first, end);
+        sql.lit(" for update");
+      },
+      [&](const std::string& statement, size_t, size_t) {
+        return transaction.query(statement).outcome == db::Outcome::stored;
+      },
+      [&](std::string_view sql) { return transaction.query(sql); }, 会话);
 }
 
-// The branch as it is now, read again inside the transaction. Its categories are locked first as
-// an add would read them (so no add under them can start, and one that started has committed),
-// then the branch is read with locks; a category the read finds that was not locked yet (added
-// since the collection) is locked too and the branch read again, until every category read was
-// locked before the read. A category added under the branch before the deletion began goes with
-// it. The collected list orders the categories the user was asked about; what the read adds comes
-// before the selected category, which stays last. Empty when a read failed: the transaction has
-// failed, and nothing is deleted.
+// The branch as it is now, read again inside the transaction. The collected categories are
+// locked first as an add would read them (so no add under them can start, and one that started
+// has committed), then the children of all of them are read at once, with locks; a child that was
+// not locked yet (added since the collection) is locked in turn and its own children read, until
+// every category read was locked before its children were. A category added under the branch
+// before the deletion began goes with it. The collected list orders the categories the user was
+// asked about; what the read adds comes before the selected category, which stays last. Empty when
+// a read failed: the transaction has failed, and nothing is deleted.
 std::vector<std::string> 锁定类别(db::WriteTransaction& transaction, 类别会话& 会话) {
   std::vector<std::string> numbers = 会话.删除类别.全局_类别编号列表;
   if (numbers.empty()) return numbers;
   const std::string selected = numbers.back();
-  const category::LevelReader read_level = category::table_level_reader(
+  const category::LevelReader read_children = category::table_level_reader(
       会话.参数.参数_句柄, kTable, 会话.参数.参数_分类项, true,
       [&transaction](std::string_view sql) { return transaction.query(sql); });
   std::unordered_set<std::string> locked;
-  std::vector<std::string> to_lock = numbers;
-  std::vector<std::string> found;
-  while (!to_lock.empty()) {
-    if (!锁定编号(transaction, to_lock, 会话)) return {};
-    locked.insert(to_lock.begin(), to_lock.end());
-    const std::optional<category::ChildLists> branch =
-        category::read_branch({selected}, read_level);
-    if (!branch) return {};
-    found = category::pre_order(selected, *branch);
-    to_lock.clear();
-    for (const std::string& number : found) {
-      if (locked.count(number) == 0) to_lock.push_back(number);
+  category::ChildLists children;
+  for (std::vector<std::string> parents = numbers; !parents.empty();) {
+    if (!锁定编号(transaction, parents, 会话)) return {};
+    locked.insert(parents.begin(), parents.end());
+    std::optional<std::vector<std::vector<std::string>>> read = read_children(parents);
+    if (!read) return {};
+    std::vector<std::string> next;
+    for (size_t i = 0; i < parents.size(); ++i) {
+      for (const std::string& child : (*read)[i]) {
+        if (!child.empty() && locked.insert(child).second) next.push_back(child);
+      }
+      children[parents[i]] = std::move((*read)[i]);
     }
+    parents = std::move(next);
   }
+  std::vector<std::string> found = category::pre_order(selected, children);
   numbers.pop_back();
   const std::unordered_set<std::string> collected(numbers.begin(), numbers.end());
   for (std::string& number : found) {
@@ -470,8 +449,7 @@ void 子程序_删除类别(int32_t id, int32_t 树, 类别会话& 会话) {
   const int32_t connection = 会话.参数.参数_句柄;
   db::Sql sql(connection);
   sql.lit("select * from personmanage_sort where `id`='").num(id).lit("'");
-  db::log_statement(connection, 会话.参数.参数_员工编号, kTable, sql.str());
-  db::QueryResult row = db::query(connection, sql.str());
+  db::QueryResult row = db::logged_query(connection, 会话.参数.参数_员工编号, kTable, sql.str());
   if (row.outcome == db::Outcome::failed) return;
   const std::string number = row.rows.text("类别编号");
   if (number.empty()) {
@@ -505,18 +483,25 @@ db::Ending 子程序_执行删除类别(类别会话& 会话) {
   const int32_t connection = 会话.参数.参数_句柄;
   db::WriteTransaction transaction(connection, kTable);
   std::vector<std::string> numbers = 锁定类别(transaction, 会话);
+  // A statement too large to send leaves the transaction as it was: it must not commit.
+  bool refused = numbers.empty() && !会话.删除类别.全局_类别编号列表.empty();
   // The sub-categories as many to a statement as the server takes, in their order, then the
   // selected category by itself, last. Within the current classification: other trees may use
   // the same numbers.
   if (!numbers.empty()) {
     const std::string selected = std::move(numbers.back());
     numbers.pop_back();
-    for (const auto& [first, end] : 分批(numbers, 256, 会话)) {
-      if (!transaction.execute(删除语句(numbers, first, end, 会话).str())) break;
-    }
+    const bool all = 分批发送(
+        numbers,
+        [&](db::Sql& sql, size_t first, size_t end) { sql = 删除语句(numbers, first, end, 会话); },
+        [&](const std::string& statement, size_t, size_t) {
+          return transaction.execute(statement);
+        },
+        [&](std::string_view sql) { return transaction.query(sql); }, 会话);
+    if (!all) refused = true;
     transaction.execute(删除语句({selected}, 0, 1, 会话).str());
   }
-  const db::Ending ending = transaction.finish();
+  const db::Ending ending = refused ? transaction.abandon() : transaction.finish();
   // An outcome the module cannot know is not logged as a rollback.
   if (ending != db::Ending::unknown) {
     记录删除结果(ending == db::Ending::committed ? "00005" : "00006", kTable, 会话);

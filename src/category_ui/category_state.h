@@ -4,7 +4,6 @@
 // window again, or another module window) brings its own session and leaves this one as it was.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -20,12 +20,17 @@ Target target(int32_t connection) {
 }
 
 // The connection whose last statement was refused before sending (a voided db::Sql comes as
-// an empty text): its error text is ours, not the client library's stale one.
+// an empty text, a list too long for the packet limit is never built): its error text is ours,
+// not the client library's stale one.
 MYSQL* g_refused_on = nullptr;
+const char* g_refusal = "";
+constexpr char kInvalidName[] = "名称含有连接字符集中无效的字节，语句未发送";
+constexpr char kOversized[] = "语句超过服务器允许的长度（max_allowed_packet），未发送";
 
 bool run(const Target& t, std::string_view statement) {
   if (statement.empty()) {
     g_refused_on = t.mysql;
+    g_refusal = kInvalidName;
     return false;
   }
   if (g_refused_on == t.mysql) g_refused_on = nullptr;
@@ -57,10 +62,23 @@ bool execute(int32_t connection, std::string_view statement) {
   return true;
 }
 
+void refuse_oversized(int32_t connection) {
+  const Target t = target(connection);
+  if (!t) return;
+  g_refused_on = t.mysql;
+  g_refusal = kOversized;
+}
+
+SessionKey session_key(int32_t connection) {
+  const Target t = target(connection);
+  if (!t) return {};
+  return {t.mysql, t.client->thread_id != nullptr ? t.client->thread_id(t.mysql) : 0};
+}
+
 std::string client_error(int32_t connection) {
   const Target t = target(connection);
   if (!t) return {};
-  if (t.mysql == g_refused_on) return "名称含有连接字符集中无效的字节，语句未发送";
+  if (t.mysql == g_refused_on) return g_refusal;
   const char* text = t.client->error(t.mysql);
   return text != nullptr ? text : "";
 }

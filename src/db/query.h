@@ -35,6 +35,21 @@ bool execute(int32_t connection, std::string_view statement);
 // The client library's text of the connection's last error; empty for an unknown handle.
 std::string client_error(int32_t connection);
 
+// Marks the connection's last statement as one refused for its size, never sent: client_error
+// then says so.
+void refuse_oversized(int32_t connection);
+
+// The session a connection runs now: the client's connection and the server's id of the
+// session, which a reconnect by the client library changes. What is read once per session is
+// kept under it. Null for an unknown handle.
+struct SessionKey {
+  const void* mysql = nullptr;
+  unsigned long thread = 0;
+  bool operator==(const SessionKey&) const = default;
+  explicit operator bool() const { return mysql != nullptr; }
+};
+SessionKey session_key(int32_t connection);
+
 // The number of the connection's last error (0: the last statement succeeded, or the handle is
 // unknown).
 unsigned int client_error_number(int32_t connection);

@@ -135,8 +135,8 @@ std::string 子程序_取选中类别编号(int32_t V, 选择会话& 会话) {
       .lit("' and `分类项`='")
       .q(state.全局_分类项)
       .lit("'");
-  db::log_statement(C, state.全局_员工编号, "personmanage_sort", sql.str());
-  const db::QueryResult found = db::query(C, sql.str());
+  const db::QueryResult found =
+      db::logged_query(C, state.全局_员工编号, "personmanage_sort", sql.str());
   return found.has_rows() ? found.rows.text("类别编号") : std::string();
 }
 

@@ -11,7 +11,9 @@
 
 #include "category/branch_numbers.h"
 #include "category/category_lookup.h"
+#include "category/table_facts.h"
 #include "category_fixture.h"
+#include "index_schemas.h"
 #include "platform/mysql_client.h"
 
 namespace {
@@ -123,13 +125,27 @@ struct Shape {
 
 void PrintTo(const Shape& s, std::ostream* os) { *os << s.name; }
 
-// The lookup runs in this process, where the path can be chosen, on the test's connection.
-class BranchShapes : public cattest::ModuleTest,
-                     public testing::WithParamInterface<std::tuple<Shape, Path>> {};
+// The table's indexes, read at the first walk of a session: counted apart.
+void learn_indexes(int32_t connection, const std::string& table = "personmanage_sort") {
+  category::table_facts(connection, table, db::runner_of(connection));
+}
+
+// The lookup runs in this process, where the path can be chosen, on the test's connection. On
+// the recursive path the table's indexes choose between the recursive statement and the
+// classification read once and walked on the client.
+class BranchShapes
+    : public cattest::ModuleTest,
+      public testing::WithParamInterface<std::tuple<Shape, Path, dytest::IndexSchema>> {
+ protected:
+  void SetUp() override {
+    dytest::apply_index_schema(db_, std::get<2>(GetParam()));
+    cattest::insert_categories(db_, std::get<0>(GetParam()).rows);
+    learn_indexes(c());
+  }
+};
 
 TEST_P(BranchShapes, GiveTheTextOfTheCategoryByCategoryWalk) {
-  const auto& [s, path] = GetParam();
-  cattest::insert_categories(db_, s.rows);
+  const auto& [s, path, schema] = GetParam();
   const Reference expected = reference(db_, "personmanage_sort", s.start, s.classification);
   const OnPath on(path);
   std::string text;
@@ -147,8 +163,7 @@ TEST_P(BranchShapes, GiveTheTextOfTheCategoryByCategoryWalk) {
 // The collection below a list of numbers (a repeat and a number without categories among them)
 // gives the same numbers on both paths.
 TEST_P(BranchShapes, CollectTheSameBelowAListOfNumbers) {
-  const auto& [s, path] = GetParam();
-  cattest::insert_categories(db_, s.rows);
+  const auto& [s, path, schema] = GetParam();
   const auto collected = [&](Path on_path) {
     const OnPath on(on_path);
     category::NumberList list;
@@ -229,20 +244,23 @@ const std::vector<Shape> kShapes = {
           "部\x81\x5c"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Data, BranchShapes,
-                         testing::Combine(testing::ValuesIn(kShapes),
-                                          testing::Values(Path::recursive, Path::per_level)),
-                         [](const testing::TestParamInfo<std::tuple<Shape, Path>>& info) {
-                           return std::string(std::get<0>(info.param).name) + "_" +
-                                  name_of(std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Data, BranchShapes,
+    testing::Combine(testing::ValuesIn(kShapes), testing::Values(Path::recursive, Path::per_level),
+                     testing::ValuesIn(dytest::kIndexSchemas)),
+    [](const testing::TestParamInfo<std::tuple<Shape, Path, dytest::IndexSchema>>& info) {
+      return std::string(std::get<0>(info.param).name) + "_" + name_of(std::get<1>(info.param)) +
+             "_" + dytest::name_of(std::get<2>(info.param));
+    });
 
-// A chain far beyond the servers' default caps on recursion (1,000): the recursive statement
-// lifts the cap (a cut result would be read again level by level), and the text is whole on both
-// paths.
-class DeepChain : public cattest::ModuleTest, public testing::WithParamInterface<Path> {};
+// A chain far beyond the servers' default caps on recursion (1,000): a cut recursion is never
+// taken, and the text is whole on both paths.
+class DeepChain : public cattest::ModuleTest,
+                  public testing::WithParamInterface<std::tuple<Path, dytest::IndexSchema>> {};
 
 TEST_P(DeepChain, IsReadWhole) {
+  const auto& [path, schema] = GetParam();
+  dytest::apply_index_schema(db_, schema);
   constexpr int kLevels = 5000;
   std::vector<Category> rows = {{1, "c0", "链", "0", "部门"}};
   std::string expected = "c0,";
@@ -251,20 +269,30 @@ TEST_P(DeepChain, IsReadWhole) {
     expected += "c" + std::to_string(i) + ",";
   }
   cattest::insert_categories(db_, rows);
-  const OnPath on(GetParam());
+  learn_indexes(c());
+  const OnPath on(path);
   std::string text;
   const cattest::ServerWork work = cattest::server_work(
       db_, [&] { text = category::外部接口_取类别编号(c(), "personmanage_sort", "c0", "部门"); });
   EXPECT_EQ(text, expected);
-  if (GetParam() == Path::recursive) {
-    EXPECT_EQ(work.statements, 1) << "a cut result read again";
+  if (path == Path::recursive) {
+    // On the reference schema the recursion stops at a thousand levels and the classification
+    // is read whole; elsewhere it is read whole at once.
+    EXPECT_EQ(work.statements, schema == dytest::IndexSchema::reference ? 2 : 1);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, DeepChain, testing::Values(Path::recursive, Path::per_level),
-                         [](const testing::TestParamInfo<Path>& info) {
-                           return std::string(name_of(info.param));
-                         });
+// The statements per level stay on the reference schema: elsewhere each is a scan.
+INSTANTIATE_TEST_SUITE_P(
+    Paths, DeepChain,
+    testing::Values(std::tuple(Path::recursive, dytest::IndexSchema::reference),
+                    std::tuple(Path::recursive, dytest::IndexSchema::parent_only),
+                    std::tuple(Path::recursive, dytest::IndexSchema::none),
+                    std::tuple(Path::per_level, dytest::IndexSchema::reference)),
+    [](const testing::TestParamInfo<std::tuple<Path, dytest::IndexSchema>>& info) {
+      return std::string(name_of(std::get<0>(info.param))) + "_" +
+             dytest::name_of(std::get<1>(info.param));
+    });
 
 // A table of the host's own with the three columns, NULLs allowed, and no index: the lookup
 // works on it as on personmanage_sort.
@@ -282,6 +310,22 @@ TEST_F(OtherTable, WithNullsAndNoIndexGivesTheSameBranch) {
   EXPECT_EQ(
       std::string(module_.fn<cattest::BranchFn>("外部接口_取类别编号")(c(), "其它表", "a", "树")),
       expected.text);
+}
+
+// Siblings come in `id` order on both paths, also where the table is keyed by something else and
+// the server would return them in that key's order.
+TEST_F(OtherTable, KeyedByNumberKeepsSiblingsInIdOrderOnBothPaths) {
+  db_.exec(
+      "create table `编号表` (`类别编号` varchar(20) primary key, `id` int not null unique, "
+      "`上级编号` varchar(20), `分类项` varchar(20)) engine=InnoDB");
+  db_.exec(
+      "insert into `编号表` values ('a',1,'0','树'),('z',2,'a','树'),('m',3,'a','树'),"
+      "('b',4,'a','树'),('y',5,'m','树'),('c',6,'m','树')");
+  for (const Path path : {Path::recursive, Path::per_level}) {
+    const OnPath on(path);
+    EXPECT_EQ(category::外部接口_取类别编号(c(), "编号表", "a", "树"), "a,z,m,b,y,c,")
+        << name_of(path);
+  }
 }
 
 }  // namespace

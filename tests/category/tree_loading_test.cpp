@@ -60,6 +60,10 @@ const std::vector<std::string> kLoadedWithoutRoot = {
 };
 
 TEST_F(TreeLoading, AFullLoadShowsTheTopTwoLevelsWithPlaceholdersInOneStatement) {
+  // The first load of a session also reads the table's indexes, which choose how the
+  // has-children test is made.
+  EXPECT_EQ(cattest::server_work(db_, [&] { load(); }).statements, 2);
+  dytest::clear_journal();
   const cattest::ServerWork work = cattest::server_work(db_, [&] { load(); });
   expect_tree(tree_, kLoadedWithoutRoot);
   EXPECT_EQ(work.statements, 1);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "category_fixture.h"
+#include "index_schemas.h"
 #include "reference_tree.h"
 
 namespace {
@@ -186,7 +187,8 @@ std::vector<int> spread(const std::vector<int>& items, int count) {
   return picked;
 }
 
-class TreeShapes : public cattest::ModuleTest, public testing::WithParamInterface<Shape> {
+class TreeShapes : public cattest::ModuleTest,
+                   public testing::WithParamInterface<std::tuple<Shape, dytest::IndexSchema>> {
  protected:
   TreeShapes()
       : read_(module_.fn<dytest::ReadTreeFn>("外部接口_读类别到树")),
@@ -198,7 +200,8 @@ class TreeShapes : public cattest::ModuleTest, public testing::WithParamInterfac
 };
 
 TEST_P(TreeShapes, LoadAndExpandAsTheStatementPerCategoryDesignDidInAtMostTheirBudget) {
-  const Shape& shape = GetParam();
+  const auto& [shape, schema] = GetParam();
+  dytest::apply_index_schema(db_, schema);
   shape.fill(db_);
   db_.exec(std::string("set session sql_mode='") + shape.modes + "'");
 
@@ -207,7 +210,7 @@ TEST_P(TreeShapes, LoadAndExpandAsTheStatementPerCategoryDesignDidInAtMostTheirB
   cattest::reference_read_tree(db_.mysql(), reference_, shape.classification, -1, shape.root, 7);
   ASSERT_FALSE(cattest::tree_lines(reference_).empty());
   cattest::expect_tree(tree_, cattest::tree_lines(reference_));
-  EXPECT_LE(load.statements, 3);
+  EXPECT_LE(load.statements, 2) << "the load, and the table's indexes";
 
   int expansions = 0;
   for (int round = 0; round < shape.rounds; ++round) {
@@ -226,9 +229,12 @@ TEST_P(TreeShapes, LoadAndExpandAsTheStatementPerCategoryDesignDidInAtMostTheirB
   EXPECT_TRUE(boxes_.shown().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Data, TreeShapes, testing::ValuesIn(shapes()),
-                         [](const testing::TestParamInfo<Shape>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Data, TreeShapes,
+    testing::Combine(testing::ValuesIn(shapes()), testing::ValuesIn(dytest::kIndexSchemas)),
+    [](const testing::TestParamInfo<std::tuple<Shape, dytest::IndexSchema>>& info) {
+      return std::string(std::get<0>(info.param).name) + "_" +
+             dytest::name_of(std::get<1>(info.param));
+    });
 
 }  // namespace

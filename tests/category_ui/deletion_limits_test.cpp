@@ -43,7 +43,13 @@ TEST_F(DeletionLimits, ACycleOfParentLinksEndsAtANumberAlreadyCollected) {
   category("rzbl_2", "会议记录副本", "rzbl_3", "10102");
   delete_item("会议记录");
   EXPECT_EQ(numbers(), (std::vector<std::string>{"rzbl_1", "rzbl_4"}));
-  EXPECT_EQ(times("trace 001_043_2001_022"), 1u);
+  // The look-up and the branch's one statement: the walk ended.
+  const auto lines = journal_lines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& line) {
+                            return line.rfind("log 00007 personmanage_sort|", 0) == 0;
+                          }),
+            2);
   // rzbl_2's records are looked for once, with those of rzbl_3.
   EXPECT_EQ(times("log 00007 rz|select p.`k`,t.`id` from (select 0 as `k`,'rzbl_3' as `n` union "
                   "all select 1,'rzbl_2') as p join `rz` as t on t.`类别编号`=p.`n`"),
@@ -100,13 +106,15 @@ TEST_F(DeletionLimits, AFailureInTheLastStepUndoesEveryStepBeforeIt) {
   const auto lines = journal_lines();
   const auto from = std::find(lines.begin(), lines.end(), "trace 001_043_2006_003");
   ASSERT_NE(from, lines.end());
+  // The record's id is the server's (a cluster node's auto-increment does not start at 1).
+  const std::string id = db_.scalar("select `id` from rz");
   EXPECT_EQ(
       Lines(from, lines.end()),
       Lines({"trace 001_043_2006_003", "begin rz,rz_fj,rz_pl", "trace 001_043_2001_021",
-             "log 00007 rz|select `编号`,`id` from `rz` where `id`='1'", "trace 001_043_2001_019",
-             "begin personmanage_sort", "rollback personmanage_sort", "log 00006 personmanage_sort",
-             "rollback rz,rz_fj,rz_pl", "log 00006 rz", "log 00006 rz_fj,rz_pl",
-             "message 001_043_00042"}) +
+             "log 00007 rz|select `编号`,`id` from `rz` where `id`='" + id + "'",
+             "trace 001_043_2001_019", "begin personmanage_sort", "rollback personmanage_sort",
+             "log 00006 personmanage_sort", "rollback rz,rz_fj,rz_pl", "log 00006 rz",
+             "log 00006 rz_fj,rz_pl", "message 001_043_00042"}) +
           refill() + closing());
 }
 

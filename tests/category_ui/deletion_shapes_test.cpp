@@ -220,10 +220,10 @@ TEST_F(DeletionShapes, AThousandCategoriesWithRecordsTakeAHandfulOfStatements) {
   EXPECT_EQ(count("rz"), "0");
   EXPECT_EQ(numbers(), (std::vector<std::string>{"rzbl_1", "rzbl_2", "rzbl_3"}));
   // The look-up, a read per level (3) and the records (1); the list's scheme, page, scheme and
-  // count (the host's, 4); then the records' delete (1), per level a lock by number and a read
-  // (6), two deletes of categories (2), the host's transaction statements (4), its message and
-  // the tree's refill (2); the packet limit, asked by the readers of levels and the batches (3).
-  EXPECT_LE(done.statements, 27) << "statements " << done.statements;
+  // count (the host's, 4); then the records' delete (1), the lock by number and the read of the
+  // children (2), two deletes of categories (2), the host's transaction statements (4), its
+  // message and the tree's refill (2); the packet limit, asked by the readers and the batches (3).
+  EXPECT_LE(done.statements, 23) << "statements " << done.statements;
 }
 
 }  // namespace

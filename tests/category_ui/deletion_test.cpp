@@ -22,10 +22,16 @@ std::string positions(const std::vector<std::string>& values) {
   return table + ") as p";
 }
 
-// The logged read of the children of a level of the branch.
-std::string children(const std::vector<std::string>& level) {
-  return "log 00007 personmanage_sort|select p.`k`,t.`类别编号` from " + positions(level) +
-         " join `personmanage_sort` as t on t.`上级编号`=p.`n` where t.`分类项`='日志类别'";
+// The logged read of the branch below the number, in one recursive statement.
+std::string branch(const std::string& number) {
+  return "log 00007 personmanage_sort|set statement max_recursive_iterations=1000 for with "
+         "recursive `duoyong_branch_rows`(`r`,`p`,`i`,`n`) as (select p.`k`,t.`id`,t.`id`,"
+         "t.`类别编号` from " +
+         positions({number}) +
+         " join `personmanage_sort` as t on t.`上级编号`=p.`n` where t.`分类项`='日志类别' union "
+         "select -1,b.`i`,t.`id`,t.`类别编号` from `duoyong_branch_rows` as b join "
+         "`personmanage_sort` as t on t.`上级编号`=b.`n` where t.`分类项`='日志类别' and "
+         "length(b.`n`)>0) select `r`,`p`,`i`,`n` from `duoyong_branch_rows`";
 }
 
 // The logged read of the records filed under the numbers: as one equality for one number.
@@ -74,7 +80,7 @@ TEST_F(Deletion, ALeafWithoutRecordsGoesAfterTheHostsQuestion) {
   EXPECT_EQ(tree_after,
             (std::vector<std::string>{"工作日志", "  会议记录", "    数据读取中......"}));
   expect_journal(opening() + command("001_043_2003_006", "52") + lookup(4) +
-                 Lines{"trace 001_043_2001_017", children({"rzbl_4"}), "trace 001_043_2001_018",
+                 Lines{"trace 001_043_2001_017", branch("rzbl_4"), "trace 001_043_2001_018",
                        records({"rzbl_4"}), "message 001_043_00037"} +
                  categories_deleted() + Lines{"message 001_043_00038"} + refill() + closing());
 }
@@ -96,12 +102,11 @@ TEST_F(Deletion, ABranchGoesWithEveryLevelBelowItAfterOneQuestion) {
   ASSERT_EQ(boxes_.shown().size(), 2u);
   EXPECT_EQ(boxes_.shown()[0],
             (dytest::Box{"是否删除该项及其子项", "", MB_YESNO | MB_ICONINFORMATION}));
-  // A statement per level; the records of every category in one, depth first, the selected
-  // category last.
+  // The branch in one statement; the records of every category in one, depth first, the
+  // selected category last.
   expect_journal(opening() + command("001_043_2003_006", "52") + lookup(2) +
-                 Lines{"trace 001_043_2001_017", children({"rzbl_2"}), "trace 001_043_2001_022",
-                       children({"rzbl_3"}), "trace 001_043_2001_022", children({"rzbl_5"}),
-                       "trace 001_043_2001_018", records({"rzbl_3", "rzbl_5", "rzbl_2"})} +
+                 Lines{"trace 001_043_2001_017", branch("rzbl_2"), "trace 001_043_2001_018",
+                       records({"rzbl_3", "rzbl_5", "rzbl_2"})} +
                  categories_deleted() + Lines{"message 001_043_00038"} + refill() + closing());
 }
 
@@ -125,7 +130,7 @@ TEST_F(Deletion, RecordsOfTheMainTableAreListedAndGoWithTheCategories) {
   const std::string statement = "select * from `rz` where `id` in (" + std::to_string(first) + "," +
                                 std::to_string(second) + ")";
   expect_journal(opening() + command("001_043_2003_006", "52") + lookup(4) +
-                 Lines{"trace 001_043_2001_017", children({"rzbl_4"}), "trace 001_043_2001_018",
+                 Lines{"trace 001_043_2001_017", branch("rzbl_4"), "trace 001_043_2001_018",
                        records({"rzbl_4"})} +
                  window_opened(statement) + Lines{"trace 001_043_2006_003", "begin rz"} +
                  categories_deleted() +
@@ -175,7 +180,7 @@ TEST_F(Deletion, RelatedRowsGoByTheMainTablesLinkColumnSkippingEmptyTableNames) 
     const std::string statement =
         "select * from `rz` where `id` in (" + std::to_string(a) + "," + std::to_string(b) + ")";
     expect_journal(opening() + command("001_043_2003_006", "52") + lookup(4) +
-                   Lines{"trace 001_043_2001_017", children({"rzbl_4"}), "trace 001_043_2001_018",
+                   Lines{"trace 001_043_2001_017", branch("rzbl_4"), "trace 001_043_2001_018",
                          records({"rzbl_4"})} +
                    window_opened(statement) +
                    Lines{"trace 001_043_2006_003", "begin rz,rz_fj,,rz_pl,",
@@ -193,7 +198,7 @@ TEST_F(Deletion, RecordsKeepTheirCategoryWhenTheHostForbidsOrTheUserCancels) {
   forbidden.是否删除 = false;
   delete_item("出差", forbidden);
   expect_journal(opening() + command("001_043_2003_006", "52") + lookup(4) +
-                 Lines{"trace 001_043_2001_017", children({"rzbl_4"}), "trace 001_043_2001_018",
+                 Lines{"trace 001_043_2001_017", branch("rzbl_4"), "trace 001_043_2001_018",
                        records({"rzbl_4"}), "message 001_043_00040"} +
                  refill() + closing());
 

@@ -80,8 +80,13 @@ TEST_F(ConfigUi, NestedWindowsLeaveTheManagerWorking) {
       // 删除 on 字体: its items are collected and 窗口_删除确认 pages them with its own pager.
       "trace 001_043_2003_006",
       "log 00007 personmanage_sort|select * from personmanage_sort where `id`='4'",
-      "log 00007 personmanage_sort|select p.`k`,t.`类别编号` from (select 0 as `k`,'pz_pzx_4' as "
-      "`n`) as p join `personmanage_sort` as t on t.`上级编号`=p.`n` where t.`分类项`='pz_pzx'",
+      "log 00007 personmanage_sort|set statement max_recursive_iterations=1000 for with "
+      "recursive `duoyong_branch_rows`(`r`,`p`,`i`,`n`) as (select p.`k`,t.`id`,t.`id`,"
+      "t.`类别编号` from (select 0 as `k`,'pz_pzx_4' as `n`) as p join `personmanage_sort` as t "
+      "on t.`上级编号`=p.`n` where t.`分类项`='pz_pzx' union select -1,b.`i`,t.`id`,"
+      "t.`类别编号` from `duoyong_branch_rows` as b join `personmanage_sort` as t on "
+      "t.`上级编号`=b.`n` where t.`分类项`='pz_pzx' and length(b.`n`)>0) select "
+      "`r`,`p`,`i`,`n` from `duoyong_branch_rows`",
       "log 00007 pz|select `类别编号`,`id` from `pz` where `类别编号`='pz_pzx_4'",
       "trace 001_043_2006_001",
       "default_scheme 012_008",

@@ -112,8 +112,9 @@ class DeepBranches : public testing::Test {
   dytest::ModalWindows windows_;
 };
 
-// One recursive statement; where the module reports that it fell back, the start and a statement
-// per level after it, and the report says why.
+// The recursion, cut at a thousand levels, then the classification read whole; where the module
+// reports that it fell back, the start and a statement per level after it, and the report says
+// why.
 TEST_F(DeepBranches, TheBranchLookupListsEveryLevel) {
   std::string list;
   const long before = questions();
@@ -127,9 +128,10 @@ TEST_F(DeepBranches, TheBranchLookupListsEveryLevel) {
   EXPECT_EQ(std::count(list.begin(), list.end(), ','), levels_);
   EXPECT_EQ(list.substr(0, 10), "bm_1,bm_2,");
   EXPECT_EQ(fallback, "") << "the recursive statement was not taken";
-  // A warning is read by one statement more.
-  const long per_level = 2 + levels_ + (fallback.find(" warned") != std::string::npos ? 1 : 0);
-  EXPECT_EQ(statements, fallback.empty() ? 1 : per_level) << fallback;
+  // Beside the table's indexes, read once per session: the recursion stops at a thousand levels
+  // and the classification is read whole. A warning is read by one statement more.
+  const long per_level = 3 + levels_ + (fallback.find(" warned") != std::string::npos ? 1 : 0);
+  EXPECT_EQ(statements, fallback.empty() ? 3 : per_level) << fallback;
 }
 
 // Where the recursive statement fails or warns, the module says why, once, on the failure report,
@@ -155,7 +157,7 @@ TEST_F(BranchFallback, TheReasonIsReportedAndTheBranchReadLevelByLevel) {
   };
   const Case cases[] = {
       // Temporary tables too small for the branch's rows: the server gives up on the statement.
-      {"failure", "set session max_heap_table_size=16384, tmp_disk_table_size=65536",
+      {"failure", "set session max_heap_table_size=16384, tmp_disk_table_size=16384",
        "personmanage_sort",
        "[ui] recursive branch statement: failed: error 1114 (The table '(temporary)' is full); "
        "the branch is read level by level",
@@ -179,7 +181,10 @@ TEST_F(BranchFallback, TheReasonIsReportedAndTheBranchReadLevelByLevel) {
         << "reported once: " << err;
     EXPECT_EQ(std::count(list.begin(), list.end(), ','), levels_);
     EXPECT_EQ(list.substr(0, 10), "bm_1,bm_2,");
-    EXPECT_EQ(statements, 1 + c.statements + 1 + levels_);
+    // The table's indexes, asked for once per session and table (the view's are not known, and
+    // the catalogue cannot be read with such small temporary tables: the recursion is not
+    // capped), then the recursive statement.
+    EXPECT_EQ(statements, 2 + c.statements + 1 + levels_);
     db_.exec("set session max_heap_table_size=default, tmp_disk_table_size=default");
   }
 }

@@ -183,16 +183,17 @@ TEST_P(DescendantShapes, GiveWhatTheCategoryByCategoryWalkGave) {
     // where the look for them narrows down to the categories that have some.
     long statements;
   };
-  for (const Start& s :
-       {Start{"w", 2}, Start{"d_1", 2}, Start{"c1", 2}, Start{"u", 2}, Start{"n", 7},
-        Start{"x", 12}, Start{"k", 3}, Start{"p", 8}, Start{"0", 45}, Start{"none", 1}}) {
+  const Start starts[] = {{"w", 2},  {"d_1", 2}, {"c1", 2}, {"u", 2},  {"n", 7},
+                          {"x", 12}, {"k", 3},   {"p", 8},  {"0", 45}, {"none", 1}};
+  for (const Start& s : starts) {
     SCOPED_TRACE(s.number);
     const std::vector<std::string> expected = reference(s.number);
     const long before = questions();
     EXPECT_EQ(collect(s.number), expected);
-    // The status query itself counts once.
+    // The status query itself counts once; the first walk of the session also reads the
+    // table's indexes.
     if (std::get<0>(GetParam()) == Path::recursive) {
-      EXPECT_LE(questions() - before - 1, s.statements);
+      EXPECT_LE(questions() - before - 1, s.statements + (&s == &starts[0] ? 1 : 0));
     }
   }
 }

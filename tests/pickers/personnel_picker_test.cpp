@@ -615,11 +615,7 @@ TEST_F(PersonnelPicker, ABigBranchIsListedInAFewStatements) {
 // goes on working.
 TEST_F(PersonnelPicker, AListTooLargeForTheServersPacketIsToldAndTheConnectionKept) {
   big_branch(database_, 300);  // a list statement of about 35 kB
-  const std::string packet = database_.scalar("select @@global.max_allowed_packet");
-  // The session takes the global value when it connects: set only for this connection's start.
-  database_.exec("set global max_allowed_packet=16384");
-  MYSQL* small = dytest::connect("gbk", database_.name());
-  database_.exec("set global max_allowed_packet=" + packet);
+  MYSQL* small = dytest::connect_with_packet_limit("gbk", database_.name(), 16384);
   ASSERT_NE(small, nullptr);
   const int32_t handle = winshim_register_connection(small);
   ASSERT_EQ(mysql_query(small, "select @@max_allowed_packet"), 0);

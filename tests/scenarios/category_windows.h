@@ -193,9 +193,14 @@ inline std::vector<WindowScenario> category_window_scenarios() {
                "trace 001_043_2003_006", "has_permission 52 1", "trace 001_043_2001_016",
                "log 00007 personmanage_sort|select * from personmanage_sort where `id`='4'",
                "trace 001_043_2001_017",
-               "log 00007 personmanage_sort|select p.`k`,t.`类别编号` from (select 0 as "
-               "`k`,'rzbl_4' as `n`) as p join `personmanage_sort` as t on "
-               "t.`上级编号`=p.`n` where t.`分类项`='日志类别'",
+               "log 00007 personmanage_sort|set statement max_recursive_iterations=1000 for with "
+               "recursive `duoyong_branch_rows`(`r`,`p`,`i`,`n`) as (select p.`k`,t.`id`,t.`id`,"
+               "t.`类别编号` from (select 0 as `k`,'rzbl_4' as `n`) as p join `personmanage_sort` "
+               "as t "
+               "on t.`上级编号`=p.`n` where t.`分类项`='日志类别' union select -1,b.`i`,t.`id`,"
+               "t.`类别编号` from `duoyong_branch_rows` as b join `personmanage_sort` as t on "
+               "t.`上级编号`=b.`n` where t.`分类项`='日志类别' and length(b.`n`)>0) select "
+               "`r`,`p`,`i`,`n` from `duoyong_branch_rows`",
                "trace 001_043_2001_018",
                "log 00007 rz|select `类别编号`,`id` from `rz` where `类别编号`='rzbl_4'",
                "message 001_043_00037", "trace 001_043_2001_019", "begin personmanage_sort",
@@ -230,13 +235,14 @@ inline std::vector<WindowScenario> category_window_scenarios() {
                "trace 001_043_2001_016",
                "log 00007 personmanage_sort|select * from personmanage_sort where `id`='2'",
                "trace 001_043_2001_017",
-               "log 00007 personmanage_sort|select p.`k`,t.`类别编号` from (select 0 as "
-               "`k`,'rzbl_2' as `n`) as p join `personmanage_sort` as t on "
-               "t.`上级编号`=p.`n` where t.`分类项`='日志类别'",
-               "trace 001_043_2001_022",
-               "log 00007 personmanage_sort|select p.`k`,t.`类别编号` from (select 0 as "
-               "`k`,'rzbl_3' as `n`) as p join `personmanage_sort` as t on "
-               "t.`上级编号`=p.`n` where t.`分类项`='日志类别'",
+               "log 00007 personmanage_sort|set statement max_recursive_iterations=1000 for with "
+               "recursive `duoyong_branch_rows`(`r`,`p`,`i`,`n`) as (select p.`k`,t.`id`,t.`id`,"
+               "t.`类别编号` from (select 0 as `k`,'rzbl_2' as `n`) as p join `personmanage_sort` "
+               "as t "
+               "on t.`上级编号`=p.`n` where t.`分类项`='日志类别' union select -1,b.`i`,t.`id`,"
+               "t.`类别编号` from `duoyong_branch_rows` as b join `personmanage_sort` as t on "
+               "t.`上级编号`=b.`n` where t.`分类项`='日志类别' and length(b.`n`)>0) select "
+               "`r`,`p`,`i`,`n` from `duoyong_branch_rows`",
                "trace 001_043_2001_018",
                "log 00007 rz|select p.`k`,t.`id` from (select 0 as `k`,'rzbl_3' as `n` union "
                "all select 1,'rzbl_2') as p join `rz` as t on t.`类别编号`=p.`n`",

@@ -13,10 +13,11 @@
 namespace scenarios {
 
 // The picker's read of the branch below a category in its classification, at once (the server
-// has recursive WITH), as it is sent and logged.
+// has recursive WITH), as it is sent and logged; capped at a thousand levels, beyond which the
+// classification would be read whole.
 inline std::string branch_read(const std::string& root, const std::string& classification) {
   const std::string in = "t.`分类项`='" + classification + "'";
-  return "set statement max_recursive_iterations=4294967295 for with recursive "
+  return "set statement max_recursive_iterations=1000 for with recursive "
          "`duoyong_branch_rows`(`r`,`p`,`i`,`n`) as (select p.`k`,t.`id`,t.`id`,t.`类别编号` from "
          "(select 0 as `k`,'" +
          root + "' as `n`) as p join `personmanage_sort` as t on t.`上级编号`=p.`n` where " + in +

@@ -1,6 +1,8 @@
 #include "test_database.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <unistd.h>
 #include <winshim.h>
 
@@ -34,8 +36,28 @@ std::string server_dir() {
   return dir != nullptr && *dir != '\0' ? dir : DUOYONG_DEFAULT_SERVER_DIR;
 }
 
-MYSQL* connect_to(const std::string& socket, const std::string& charset,
-                  const std::string& database) {
+// A lock on the server's folder that every connect of the suite takes shared and a change of a
+// global setting that new sessions copy takes exclusive (the tests of one suite run in parallel
+// processes on one server).
+class ConnectLock {
+ public:
+  explicit ConnectLock(int operation)
+      : fd_(::open((server_dir() + "/connect.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
+    if (fd_ < 0 || ::flock(fd_, operation) != 0) {
+      if (fd_ >= 0) ::close(fd_);
+      throw std::runtime_error("cannot lock " + server_dir() + "/connect.lock");
+    }
+  }
+  ConnectLock(const ConnectLock&) = delete;
+  ConnectLock& operator=(const ConnectLock&) = delete;
+  ~ConnectLock() { ::close(fd_); }
+
+ private:
+  int fd_;
+};
+
+MYSQL* connect_unlocked(const std::string& socket, const std::string& charset,
+                        const std::string& database) {
   MYSQL* mysql = mysql_init(nullptr);
   mysql_optionsv(mysql, MYSQL_SET_CHARSET_NAME, charset.c_str());
   if (mysql_real_connect(mysql, nullptr, "root", nullptr,
@@ -46,6 +68,12 @@ MYSQL* connect_to(const std::string& socket, const std::string& charset,
     throw std::runtime_error("cannot connect to the test server: " + error);
   }
   return mysql;
+}
+
+MYSQL* connect_to(const std::string& socket, const std::string& charset,
+                  const std::string& database) {
+  const ConnectLock shared(LOCK_SH);
+  return connect_unlocked(socket, charset, database);
 }
 
 void check(MYSQL* mysql, const std::string& sql) {
@@ -93,6 +121,25 @@ MYSQL* connect(const std::string& charset, const std::string& database) {
 
 MYSQL* connect_node(int node, const std::string& charset, const std::string& database) {
   return connect_to(node_socket(node), charset, database);
+}
+
+MYSQL* connect_with_packet_limit(const std::string& charset, const std::string& database,
+                                 long bytes) {
+  const std::string socket = server_socket();
+  const ConnectLock exclusive(LOCK_EX);
+  MYSQL* admin = connect_unlocked(socket, "gbk", "");
+  std::unique_ptr<MYSQL, decltype(&mysql_close)> admin_owner(admin, mysql_close);
+  check(admin, "set @kept = @@global.max_allowed_packet");
+  check(admin, "set global max_allowed_packet=" + std::to_string(bytes));
+  MYSQL* mysql = nullptr;
+  try {
+    mysql = connect_unlocked(socket, charset, database);
+  } catch (...) {
+    check(admin, "set global max_allowed_packet=@kept");
+    throw;
+  }
+  check(admin, "set global max_allowed_packet=@kept");
+  return mysql;
 }
 
 void run_sql_file(MYSQL* mysql, const std::string& path) {

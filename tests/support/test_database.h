@@ -25,6 +25,11 @@ std::string node_socket(int node);
 MYSQL* connect(const std::string& charset, const std::string& database = "");
 // The same on another node of the test cluster.
 MYSQL* connect_node(int node, const std::string& charset, const std::string& database = "");
+// A new connection whose session has the given max_allowed_packet (a session takes the global
+// value when it connects, and cannot change it): the global value is lowered for this connect
+// alone, while no other connect of the suite's programs runs, so no other test gets it.
+MYSQL* connect_with_packet_limit(const std::string& charset, const std::string& database,
+                                 long bytes);
 
 class TestDatabase {
  public:

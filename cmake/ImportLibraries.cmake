@@ -10,7 +10,16 @@ if(NOT rc EQUAL 0)
 endif()
 file(STRINGS ${NAMES} names ENCODING UTF-8)
 file(MAKE_DIRECTORY ${OUT})
-set(def "LIBRARY duoyong.dll\nEXPORTS\n")
+# The recipes in its head are the host guide's; a host that makes its own import library from the
+# .def needs --kill-at, since the DLL exports the names without "@size".
+set(def "; duoyong.dll: its exports, each GBK name with the size of its stdcall arguments and its
+; ordinal. The DLL exports the names without \"@size\", so an import library made from this
+; file needs --kill-at (-k):
+;   i686-w64-mingw32-dlltool -k -d duoyong.def -D duoyong.dll -l libduoyong.dll.a
+;   llvm-dlltool -m i386 -k -d duoyong.def -D duoyong.dll -l duoyong.lib
+LIBRARY duoyong.dll
+EXPORTS
+")
 set(ordinal 0)
 foreach(name IN LISTS names)
   math(EXPR ordinal "${ordinal} + 1")
@@ -25,14 +34,17 @@ execute_process(COMMAND iconv -f UTF-8 -t GBK ${OUT}/duoyong.def.utf8 OUTPUT_FIL
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "iconv failed on the .def")
 endif()
-# -k: the names are imported without their @size, as the DLL exports them.
-execute_process(COMMAND ${DLLTOOL} -k -d ${OUT}/duoyong.def -D duoyong.dll -l ${OUT}/libduoyong.dll.a
-                RESULT_VARIABLE rc)
+# -k: the names are imported without their @size, as the DLL exports them. Run in the output
+# folder with relative names: dlltool names the library's members and symbols after them, and
+# the build machine's folders must not ship.
+execute_process(COMMAND ${DLLTOOL} -k -d duoyong.def -D duoyong.dll -l libduoyong.dll.a
+                        --temp-prefix duoyong
+                WORKING_DIRECTORY ${OUT} RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "${DLLTOOL} failed")
 endif()
-execute_process(COMMAND ${LLVM_DLLTOOL} -m i386 -k -d ${OUT}/duoyong.def -D duoyong.dll
-                        -l ${OUT}/duoyong.lib RESULT_VARIABLE rc)
+execute_process(COMMAND ${LLVM_DLLTOOL} -m i386 -k -d duoyong.def -D duoyong.dll -l duoyong.lib
+                WORKING_DIRECTORY ${OUT} RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "${LLVM_DLLTOOL} failed")
 endif()

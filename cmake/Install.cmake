@@ -33,6 +33,21 @@ if(_dy_d GREATER 99 OR _dy_cd GREATER 65535 OR _dy_e GREATER 65535)
   message(FATAL_ERROR "The module version ${DUOYONG_VERSION} has no four-number Windows form")
 endif()
 set(DUOYONG_VERSION_COMMAS "${_dy_a},${_dy_b},${_dy_cd},${_dy_e}")
+# duoyong.h states the same version for the hosts' preprocessors: the version text's own, and the
+# first three numbers of the four-number form. A version change edits both; a header left behind
+# stops the configuration here.
+file(STRINGS ${PROJECT_SOURCE_DIR}/include/duoyong.h _dy_header_version
+     REGEX "^#define DUOYONG_VERSION_(MAJOR|MINOR|PATCH|TEXT) ")
+set(_dy_expected_version "#define DUOYONG_VERSION_MAJOR ${_dy_a}"
+    "#define DUOYONG_VERSION_MINOR ${_dy_b}" "#define DUOYONG_VERSION_PATCH ${_dy_cd}"
+    "#define DUOYONG_VERSION_TEXT \"${DUOYONG_VERSION}\"")
+if(NOT _dy_header_version STREQUAL _dy_expected_version)
+  list(JOIN _dy_expected_version "\n" _dy_expected_version)
+  message(FATAL_ERROR "include/duoyong.h does not state the module version ${DUOYONG_VERSION}; "
+                      "its version macros are to read:\n${_dy_expected_version}")
+endif()
+set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${_dy_version_source} ${PROJECT_SOURCE_DIR}/include/duoyong.h)
 message(STATUS "duoyong module version ${DUOYONG_VERSION}")
 # For scripts/release.sh, which names the archives by it.
 file(WRITE ${PROJECT_BINARY_DIR}/release/version.txt "${DUOYONG_VERSION}\n")
@@ -51,6 +66,10 @@ if(WIN32)
   configure_file(${CMAKE_CURRENT_LIST_DIR}/duoyong.rc.in ${PROJECT_BINARY_DIR}/release/duoyong.rc
                  @ONLY)
   target_sources(duoyong PRIVATE ${PROJECT_BINARY_DIR}/release/duoyong.rc)
+  # The lowest Windows the DLL runs on, in its PE header: Vista (6.0), for GetTickCount64 and
+  # the other functions it imports; the linker's default of 4.0 would promise more.
+  target_link_options(duoyong PRIVATE -Wl,--major-os-version,6,--minor-os-version,0
+                      -Wl,--major-subsystem-version,6,--minor-subsystem-version,0)
 
   # The hosts' .def and import libraries: each name decorated with the size of its arguments as
   # the linker saw it, imported by its plain (GBK) name, as Windows' own import libraries do.
@@ -83,6 +102,8 @@ install(FILES ${PROJECT_SOURCE_DIR}/include/duoyong.h ${PROJECT_SOURCE_DIR}/incl
         DESTINATION include)
 set(DY_SONAME_DUOYONG libduoyong.so.${DUOYONG_VERSION_MAJOR})
 set(DY_SONAME_WINSHIM libwinshim.so.${DUOYONG_VERSION_MAJOR})
+list(JOIN MARIADB_LDFLAGS " " DY_CLIENT_LIBS)
+list(JOIN MARIADB_CFLAGS " " DY_CLIENT_CFLAGS)
 foreach(_dy_pc duoyong winshim)
   configure_file(${CMAKE_CURRENT_LIST_DIR}/${_dy_pc}.pc.in ${PROJECT_BINARY_DIR}/release/${_dy_pc}.pc
                  @ONLY)
@@ -97,4 +118,13 @@ install(FILES ${PROJECT_BINARY_DIR}/release/duoyongConfig.cmake
               ${PROJECT_BINARY_DIR}/release/duoyongConfigVersion.cmake
         DESTINATION lib/cmake/duoyong)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/samples/linux_host DESTINATION share/duoyong/samples)
-install(FILES ${PROJECT_SOURCE_DIR}/docs/host-guide.md DESTINATION share/doc/duoyong)
+# The host's side: the reference schema with its messages and sample data, and the interfaces of
+# the four host libraries the module calls.
+install(FILES ${PROJECT_SOURCE_DIR}/hostlibs/schema/host_schema.sql
+              ${PROJECT_SOURCE_DIR}/hostlibs/schema/host_messages.sql
+              ${PROJECT_SOURCE_DIR}/hostlibs/schema/demo_data.sql
+        DESTINATION share/duoyong/host-kit/schema)
+file(GLOB _dy_host_kit_headers ${PROJECT_SOURCE_DIR}/samples/host_kit/*.h)
+install(FILES ${_dy_host_kit_headers} DESTINATION share/duoyong/host-kit/include)
+install(FILES ${PROJECT_SOURCE_DIR}/docs/host-guide.md ${PROJECT_SOURCE_DIR}/LICENSE
+              ${PROJECT_SOURCE_DIR}/CHANGELOG.md DESTINATION share/doc/duoyong)

@@ -19,6 +19,15 @@
 
 #include <stdint.h>
 
+/* The version of the module this header belongs to: DUOYONG_VERSION_TEXT is the module version
+ * of its version text (模块版本), MAJOR.MINOR.PATCH the first three numbers of the DLL's
+ * four-number file version (2.0.00.07.0129 is 2.0.7.129). A new MAJOR changes the interface
+ * (and the SONAME on Linux); MINOR and PATCH keep every export and its behaviour. */
+#define DUOYONG_VERSION_MAJOR 2
+#define DUOYONG_VERSION_MINOR 0
+#define DUOYONG_VERSION_PATCH 7
+#define DUOYONG_VERSION_TEXT "2.0.00.07.0129"
+
 #if defined(_WIN32)
 #define DUOYONG_CALL __stdcall
 #else
@@ -140,8 +149,9 @@ typedef int32_t(DUOYONG_CALL *DUOYONG_ADD_TOP_CATEGORY_FN)(
  *   4  categories of the classification (personmanage_sort), their numbers returned
  *   5  regions by province (dq_type)
  *   6  customers by customer category (kh_xx)
- * Modes 1 to 3 return person ids joined by ","; 4 to 6 (and pick_departments) the ticked
- * entries' numbers joined by ","; any other mode returns "". */
+ * Modes 1 to 3 return the employee numbers (员工编号) of the ticked people joined by ",", with
+ * single_choice the one person as "id,员工编号,姓名"; 4 to 6 (and pick_departments) the ticked
+ * entries' record ids joined by ","; any other mode returns "". */
 #define DUOYONG_NAME_PICK_PERSONNEL \
   "\xcd\xe2\xb2\xbf\xbd\xd3\xbf\xda\x5f\xcc\xed\xbc\xd3\xc8\xcb\xd4\xb1"
 typedef const char *(DUOYONG_CALL *DUOYONG_PICK_PERSONNEL_FN)(

@@ -33,4 +33,9 @@ std::tm local_time(std::time_t moment);
 // Last loader error, for the one-time report of a missing library or function.
 const char* library_error();
 
+// A line for the host's programmer (a missing host library or function), ending in "\n": on
+// stderr, and on Windows through OutputDebugString as well, where a host without a console sees
+// it in a debugger or a debug-output viewer.
+void report_line(const char* line);
+
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <array>
+#include <cstdio>
 #include <string>
 
 #include "platform/mysql_client.h"
@@ -68,6 +69,11 @@ void close_library(void* library) {
 const char* library_error() {
   const char* e = dlerror();
   return e != nullptr ? e : g_load_error.c_str();
+}
+
+void report_line(const char* line) {
+  std::fputs(line, stderr);
+  std::fflush(stderr);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // (kept_libraries.h).
 #include <windows.h>
 
+#include <cstdio>
 #include <string>
 
 #include "platform/platform.h"
@@ -50,5 +51,11 @@ void* library_symbol(void* library, const char* name) {
 void close_library(void*) {}
 
 const char* library_error() { return g_load_error.c_str(); }
+
+void report_line(const char* line) {
+  std::fputs(line, stderr);
+  std::fflush(stderr);
+  OutputDebugStringA(line);
+}
 
 }  // namespace platform

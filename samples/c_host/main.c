@@ -26,11 +26,13 @@ int main(void) {
     fprintf(stderr, "c_host: cannot load duoyong.dll (error %lu)\n", GetLastError());
     return 1;
   }
-  /* Function pointers are converted through a plain FARPROC cast, as Windows hosts do. */
-  version = (DUOYONG_VERSION_TEXT_FN)(void *)find(dll, DUOYONG_NAME_VERSION_TEXT, "version");
-  invoice_kinds =
-      (DUOYONG_INVOICE_KINDS_FN)(void *)find(dll, DUOYONG_NAME_INVOICE_KINDS, "invoice kinds");
-  transfer_text = (DUOYONG_TRANSFER_FAILURE_TEXT_FN)(void *)find(
+  /* FARPROC goes to the export's pointer type through void (*)(void), the function pointer type
+   * that converts to any other without a warning (-Wcast-function-type, -Wpedantic). */
+  version =
+      (DUOYONG_VERSION_TEXT_FN)(void (*)(void))find(dll, DUOYONG_NAME_VERSION_TEXT, "version");
+  invoice_kinds = (DUOYONG_INVOICE_KINDS_FN)(void (*)(void))find(dll, DUOYONG_NAME_INVOICE_KINDS,
+                                                                 "invoice kinds");
+  transfer_text = (DUOYONG_TRANSFER_FAILURE_TEXT_FN)(void (*)(void))find(
       dll, DUOYONG_NAME_TRANSFER_FAILURE_TEXT, "transfer failure text");
   if (version == NULL || invoice_kinds == NULL || transfer_text == NULL) {
     FreeLibrary(dll);

@@ -65,6 +65,35 @@ bool 子程序_取类别编号1(int32_t C, const std::string& T, const std::vect
 // statement. The descent along the last child and the level-by-level collection are rebuilt from
 // the rows read, so the text is the one the per-category statements gave, order included. A
 // failed read gives an empty text, as a failed statement of the descent did.
+namespace {
+
+// The text of the branch read below `start`: the start, the descent along the last child of each
+// level, then the level-by-level collection, each followed by ",".
+std::string 分支文本(const std::string& start, const ChildLists& children) {
+  NumberList branch;
+  branch.hold(start);
+  // Down along the last child of each level. A number this walk already stood on closes a
+  // circle of 上级编号, which would never end.
+  std::unordered_set<std::string> walked{start};
+  for (std::string parent = start; !parent.empty();) {
+    const auto read = children.find(parent);
+    parent.clear();
+    if (read == children.end()) break;
+    for (const std::string& number : read->second) {
+      parent = number;
+      if (!number.empty()) branch.add(number);
+    }
+    if (!parent.empty() && !walked.insert(parent).second) break;
+  }
+  collect_levels(branch.entries(), children, branch);
+
+  std::string joined = start + ",";
+  for (const std::string& number : branch.entries()) joined += number + ",";
+  return joined;
+}
+
+}  // namespace
+
 std::string 外部接口_取类别编号(int32_t C, const std::string& T, const std::string& N,
                                 const std::string& F) {
   host::trace("001_043_2001_031", "外部接口_取类别编号");
@@ -84,27 +113,15 @@ std::string 外部接口_取类别编号(int32_t C, const std::string& T, const 
   if (start.empty()) return {};
   if (!children) children = read_branch({start}, level_reader(C, T, F));
   if (!children) return {};
+  return 分支文本(start, *children);
+}
 
-  NumberList branch;
-  branch.hold(start);
-  // Down along the last child of each level. A number this walk already stood on closes a
-  // circle of 上级编号, which would never end.
-  std::unordered_set<std::string> walked{start};
-  for (std::string parent = start; !parent.empty();) {
-    const auto read = children->find(parent);
-    parent.clear();
-    if (read == children->end()) break;
-    for (const std::string& number : read->second) {
-      parent = number;
-      if (!number.empty()) branch.add(number);
-    }
-    if (!parent.empty() && !walked.insert(parent).second) break;
-  }
-  collect_levels(branch.entries(), *children, branch);
-
-  std::string joined = start + ",";
-  for (const std::string& number : branch.entries()) joined += number + ",";
-  return joined;
+std::optional<std::string> 子程序_按行取类别编号(int32_t C, const std::string& T, int64_t id,
+                                                 const std::string& F) {
+  std::optional<NumberedBranch> read = read_row_branch_at_once(C, T, F, id);
+  if (!read) return std::nullopt;
+  host::trace("001_043_2001_031", "外部接口_取类别编号");
+  return 分支文本(read->start, read->children);
 }
 
 }  // namespace category

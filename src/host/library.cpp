@@ -1,25 +1,30 @@
 #include "host/library.h"
 
-#include <cstdio>
+#include <string>
 
 #include "platform/platform.h"
 
 namespace host {
+namespace {
+
+void report(const std::string& line) { platform::report_line(line.c_str()); }
+
+}  // namespace
 
 void* HostLibrary::symbol(const char* name) {
   if (handle_ == nullptr && !load_failed_) {
     handle_ = platform::open_library(base_name_);
     if (handle_ == nullptr) {
       load_failed_ = true;
-      std::fprintf(stderr, "duoyong: host library %s not loaded: %s\n", base_name_,
-                   platform::library_error());
+      report("duoyong: host library " + std::string(base_name_) +
+             " not loaded: " + platform::library_error() + "\n");
     }
   }
   if (handle_ == nullptr) return nullptr;
   void* fn = platform::library_symbol(handle_, name);
   if (fn == nullptr && reported_.insert(name).second) {
-    // The name is GBK; print its bytes as they are, the library name tells where to look.
-    std::fprintf(stderr, "duoyong: host library %s lacks function %s\n", base_name_, name);
+    // The name is GBK; its bytes go out as they are, the library name tells where to look.
+    report("duoyong: host library " + std::string(base_name_) + " lacks function " + name + "\n");
   }
   return fn;
 }

@@ -1,5 +1,6 @@
 // One host library, loaded by its plain file name on first use. A library or function that is
-// missing is reported once on stderr; the caller then treats the call as having no effect.
+// missing is reported once (platform::report_line: stderr, and OutputDebugString on Windows); the
+// caller then treats the call as having no effect.
 #pragma once
 
 #include <set>

@@ -1,5 +1,6 @@
 // A process without the host libraries and without a MySQL client library: each missing piece
-// is reported once on standard error, the exports go on, and every statement fails.
+// is reported once on standard error and through OutputDebugString (a host without a console
+// sees it in a debugger), the exports go on, and every statement fails.
 #include "groups.h"
 #include "module.h"
 #include "stderr_capture.h"
@@ -13,6 +14,7 @@ void missing_libraries_group(Context& c) {
   Module m(c.module_path());
   const Exports e(m);
   StderrCapture err;
+  DebugOutputCapture debug_output;
   const int32_t tree = c.host.tree_handle();
 
   // Every routine reports its trace to dll_Brisem first; the library is not there.
@@ -21,6 +23,9 @@ void missing_libraries_group(Context& c) {
   EXPECT_EQ(occurrences(err.text(), "dll_Brisem.dll"), 1)
       << "the missing dll_Brisem.dll is reported once" + std::string("; stderr: ") +
              shown(err.text());
+  EXPECT_EQ(occurrences(debug_output.text(), "dll_Brisem.dll"), 1)
+      << "the missing dll_Brisem.dll is reported once to OutputDebugString; seen: " +
+             shown(debug_output.text());
 
   // A connection handle other than 0, but no client library to run its statements.
   EXPECT_EQ(e.has_classification(1, "部门"), 3) << "has_classification without a client library";
@@ -36,6 +41,9 @@ void missing_libraries_group(Context& c) {
       << "branch lookup without a client library";
   EXPECT_EQ(occurrences(err.text(), "MySQL client library"), 1)
       << "the missing client library is reported once; stderr: " + shown(err.text());
+  EXPECT_EQ(occurrences(debug_output.text(), "MySQL client library"), 1)
+      << "the missing client library is reported once to OutputDebugString; seen: " +
+             shown(debug_output.text());
 }
 
 }  // namespace wt

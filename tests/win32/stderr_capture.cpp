@@ -41,6 +41,33 @@ std::string StderrCapture::text() const {
   return all.str();
 }
 
+namespace {
+
+// DBG_PRINTEXCEPTION_C: its arguments are the length (with the zero) and address of the text.
+constexpr DWORD kDebugPrint = 0x40010006;
+std::string g_debug_output;  // One capture at a time, on the test host's one thread.
+
+LONG CALLBACK take_debug_output(EXCEPTION_POINTERS* info) {
+  const EXCEPTION_RECORD* r = info->ExceptionRecord;
+  if (r->ExceptionCode != kDebugPrint || r->NumberParameters < 2) return EXCEPTION_CONTINUE_SEARCH;
+  const auto size = static_cast<size_t>(r->ExceptionInformation[0]);
+  const auto* text = reinterpret_cast<const char*>(r->ExceptionInformation[1]);
+  if (text != nullptr && size > 0) g_debug_output.append(text, size - 1);
+  return EXCEPTION_CONTINUE_SEARCH;  // OutputDebugString goes on as without a debugger.
+}
+
+}  // namespace
+
+DebugOutputCapture::DebugOutputCapture() {
+  g_debug_output.clear();
+  handler_ = AddVectoredExceptionHandler(1, take_debug_output);
+  if (handler_ == nullptr) throw std::runtime_error("no handler for OutputDebugString");
+}
+
+DebugOutputCapture::~DebugOutputCapture() { RemoveVectoredExceptionHandler(handler_); }
+
+std::string DebugOutputCapture::text() const { return g_debug_output; }
+
 int occurrences(const std::string& text, const std::string& part) {
   int n = 0;
   for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;

@@ -145,7 +145,7 @@ case "$cmd" in
     # bind it. Ports of an earlier start are not kept: another run may hold them now.
     # (A node does not inherit the lock's descriptor, 8, which would hold the lock while it runs.)
     exec 8>"${TMPDIR:-/tmp}/duoyong-tcp-ports.lock"
-    flock 8
+    flock -w 120 8 || echo "db-cluster.sh: the port lock stayed busy; choosing without it" >&2
     if ! running 1 && ! running 2 && ! running 3; then rm -f "$dir/ports"; fi
     load_ports
     # Each node has a temporary folder of its own: a node starting deletes every #sql file in its

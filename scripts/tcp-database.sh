@@ -18,7 +18,8 @@ tcp_database_start() {
   # same time take the same lock), so a port found free is still free when the server binds it.
   local lock
   exec {lock}>"${TMPDIR:-/tmp}/duoyong-tcp-ports.lock"
-  flock "$lock"
+  # A lock held far longer than a start takes (by a run of an older script) is not waited out.
+  flock -w 120 "$lock" || echo "tcp-database: the port lock stayed busy; choosing without it" >&2
   local port="" candidate
   for _ in $(seq 1 20); do
     candidate=$((20000 + RANDOM % 40000))

@@ -13,7 +13,9 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 jobs=$(nproc)
 started=$(date +%s)
-trap 'echo "test.sh: $(($(date +%s) - started)) s"' EXIT
+# At the end, also after a failure: the work beside the suites finished (its logs are in
+# build/test-logs), then the whole wall time as the last line.
+trap 'wait; echo "test.sh: $(($(date +%s) - started)) s"' EXIT
 
 step_started=$started
 step() {
@@ -55,8 +57,49 @@ build() {  # build dir, extra cmake args...
   cmake --build "$dir" -j "$jobs"
 }
 
+# Work that needs none of the Linux suites runs beside them, each with its output in a log of its
+# own, printed (with its time) where the run waits for it: the Windows side (its own build, server
+# and Wine prefix), the sanitizer build and the fuzzing (its own build and server).
+logs="$root/build/test-logs"
+mkdir -p "$logs"
+declare -A pids=()
+beside() {  # name, command...
+  local name=$1
+  shift
+  (
+    trap - EXIT
+    begun=$(date +%s)
+    rc=0
+    "$@" || rc=$?
+    echo "   ($name: $(($(date +%s) - begun)) s, exit $rc)"
+    exit $rc
+  ) >"$logs/$name.log" 2>&1 &
+  pids[$name]=$!
+}
+wait_for() {  # name
+  local rc=0
+  wait "${pids[$1]}" || rc=$?
+  cat "$logs/$1.log"
+  return $rc
+}
+
+windows_side() {
+  local rc=0
+  echo "== Windows build under Wine"
+  "$root/scripts/test-win32.sh" 2>&1 | tee "$logs/win32-suite.log" || rc=$?
+  slowest "$logs/win32-suite.log"
+  echo "== Windows window toolkit under Wine"
+  "$root/scripts/win32-ui-test.sh" 2>&1 | tee "$logs/win32-ui-suite.log" || rc=$?
+  slowest "$logs/win32-ui-suite.log"
+  return $rc
+}
+
 step "Linux build"
 build "$root/build/linux"
+beside windows windows_side
+beside asan-build build "$root/build/asan" -DDUOYONG_SANITIZE=ON -DDUOYONG_BENCH=OFF
+beside fuzz env FUZZ_SECONDS="${FUZZ_SECONDS:-60}" "$root/scripts/fuzz.sh"
+
 step "Linux suite"
 ctest_suite "$root/build/linux"
 
@@ -77,26 +120,23 @@ cluster_suite() {  # build dir; the cluster of its test-cluster folder runs for 
 }
 cluster_suite "$root/build/linux"
 
-# The suite's programs under memcheck, through the test wrapper (tests/run-test.sh): any invalid
-# access or definite leak fails a test.
+# The plain build's programs under memcheck, through tests/run-test.sh: any invalid access or
+# definite leak fails a test.
 step "Linux suite under valgrind memcheck (any invalid access or definite leak fails a test)"
 DUOYONG_TEST_UNDER="valgrind --quiet --error-exitcode=99 --leak-check=full --errors-for-leak-kinds=definite --show-leak-kinds=definite --suppressions=$root/tests/valgrind.supp" \
   ctest_suite "$root/build/linux"
 
-step "Linux build with AddressSanitizer and UndefinedBehaviorSanitizer"
-build "$root/build/asan" -DDUOYONG_SANITIZE=ON -DDUOYONG_BENCH=OFF
+step "Linux build with AddressSanitizer and UndefinedBehaviorSanitizer (beside the suites)"
+wait_for asan-build >/dev/null || { cat "$logs/asan-build.log"; exit 1; }
+tail -n 1 "$logs/asan-build.log"
 step "Linux suite under AddressSanitizer and UndefinedBehaviorSanitizer"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest_suite "$root/build/asan"
 unset DUOYONG_TEST_DEPTH
 
-step "Windows build under Wine"
-"$root/scripts/test-win32.sh" 2>&1 | tee "$root/build/win32-suite.log"
-slowest "$root/build/win32-suite.log"
-step "Windows window toolkit under Wine"
-"$root/scripts/win32-ui-test.sh" 2>&1 | tee "$root/build/win32-ui-suite.log"
-slowest "$root/build/win32-ui-suite.log"
+step "Windows build under Wine, Windows window toolkit under Wine (beside the Linux suites)"
+wait_for windows
 step "Release: both archives in dist/, the stripped DLL tested, the samples built against them"
 "$root/scripts/release.sh" --tested
 step "try-windows: the reference host on a virtual display for a few seconds, ending cleanly"
@@ -111,6 +151,6 @@ step "try-windows: the reference host on a virtual display for a few seconds, en
 )
 step "Benchmarks: ratios against the committed figures"
 "$root/scripts/bench.sh"
-step "Fuzzing: quoting round trips against the server, and the splitting of text arguments"
-FUZZ_SECONDS=${FUZZ_SECONDS:-60} "$root/scripts/fuzz.sh"
+step "Fuzzing: quoting round trips against the server, and the splitting of text arguments (beside the suites)"
+wait_for fuzz
 step "all tests passed"

@@ -65,28 +65,11 @@ bool 子程序_取类别编号1(int32_t C, const std::string& T, const std::vect
 // statement. The descent along the last child and the level-by-level collection are rebuilt from
 // the rows read, so the text is the one the per-category statements gave, order included. A
 // failed read gives an empty text, as a failed statement of the descent did.
-std::string 外部接口_取类别编号(int32_t C, const std::string& T, const std::string& N,
-                                const std::string& F) {
-  host::trace("001_043_2001_031", "外部接口_取类别编号");
-  NumberGraph graph;
-  int32_t start = NumberGraph::kNoNumber;
-  if (std::optional<NumberedGraph> read = read_numbered_graph_at_once(C, T, F, N)) {
-    start = read->start;
-    graph = std::move(read->graph);
-    if (start < 0) return {};
-  } else {
-    db::Sql sql(C);
-    sql.lit("select * from ").qn(T).lit(" where `分类项`='").q(F);
-    sql.lit("' and `类别编号`='").q(N).lit("'");
-    const db::QueryResult found = db::query(C, sql.str());
-    if (found.outcome == db::Outcome::failed) return {};
-    const std::string stored = found.rows.text("类别编号");  // the number as stored
-    if (stored.empty()) return {};
-    const std::optional<ChildLists> children = read_branch({stored}, level_reader(C, T, F));
-    if (!children) return {};
-    graph = graph_of(*children, stored, start);
-  }
+namespace {
 
+// The text of the branch read below `start`: the start, the descent along the last child of each
+// level, then the level-by-level collection, each followed by ",".
+std::string 分支文本(int32_t start, const NumberGraph& graph) {
   // The walk goes by the numbers' ids: `met` holds what the list has (the start held apart).
   std::vector<char> met(graph.numbers.size(), 0), walked(graph.numbers.size(), 0);
   std::vector<int32_t> entries;
@@ -95,8 +78,10 @@ std::string 外部接口_取类别编号(int32_t C, const std::string& T, const 
     met[static_cast<size_t>(number)] = 1;
     entries.push_back(number);
   };
-  met[static_cast<size_t>(start)] = 1;
-  walked[static_cast<size_t>(start)] = 1;
+  if (start >= 0) {
+    met[static_cast<size_t>(start)] = 1;
+    walked[static_cast<size_t>(start)] = 1;
+  }
   // Down along the last child of each level. A number this walk already stood on closes a
   // circle of 上级编号, which would never end.
   for (int32_t parent = start; parent >= 0;) {
@@ -120,7 +105,8 @@ std::string 外部接口_取类别编号(int32_t C, const std::string& T, const 
     level.assign(entries.begin() + static_cast<std::ptrdiff_t>(before), entries.end());
   }
 
-  const std::string& first = graph.numbers[static_cast<size_t>(start)];
+  static const std::string none;
+  const std::string& first = start >= 0 ? graph.numbers[static_cast<size_t>(start)] : none;
   size_t length = first.size() + 1;
   for (const int32_t number : entries)
     length += graph.numbers[static_cast<size_t>(number)].size() + 1;
@@ -133,6 +119,42 @@ std::string 外部接口_取类别编号(int32_t C, const std::string& T, const 
     joined += ',';
   }
   return joined;
+}
+
+}  // namespace
+
+std::string 外部接口_取类别编号(int32_t C, const std::string& T, const std::string& N,
+                                const std::string& F) {
+  host::trace("001_043_2001_031", "外部接口_取类别编号");
+  NumberGraph graph;
+  int32_t start = NumberGraph::kNoNumber;
+  if (std::optional<NumberedGraph> read = read_numbered_graph_at_once(C, T, F, N)) {
+    start = read->start;
+    graph = std::move(read->graph);
+    if (start < 0) return {};
+  } else {
+    db::Sql sql(C);
+    sql.lit("select * from ").qn(T).lit(" where `分类项`='").q(F);
+    sql.lit("' and `类别编号`='").q(N).lit("'");
+    const db::QueryResult found = db::query(C, sql.str());
+    if (found.outcome == db::Outcome::failed) return {};
+    const std::string stored = found.rows.text("类别编号");  // the number as stored
+    if (stored.empty()) return {};
+    const std::optional<ChildLists> children = read_branch({stored}, level_reader(C, T, F));
+    if (!children) return {};
+    graph = graph_of(*children, stored, start);
+  }
+  return 分支文本(start, graph);
+}
+
+std::optional<std::string> 子程序_按行取类别编号(int32_t C, const std::string& T, int64_t id,
+                                                 const std::string& F) {
+  std::optional<NumberedBranch> read = read_row_branch_at_once(C, T, F, id);
+  if (!read) return std::nullopt;
+  host::trace("001_043_2001_031", "外部接口_取类别编号");
+  int32_t start = NumberGraph::kNoNumber;
+  const NumberGraph graph = graph_of(read->children, read->start, start);
+  return 分支文本(start, graph);
 }
 
 }  // namespace category

@@ -645,6 +645,24 @@ std::optional<NumberedGraph> read_numbered_graph_at_once(int32_t connection,
   return read;
 }
 
+std::optional<NumberedBranch> read_row_branch_at_once(int32_t connection, const std::string& table,
+                                                      const std::string& classification,
+                                                      int64_t id) {
+  const db::Runner run = db::runner_of(connection);
+  if (branch_read(connection, table, run) != BranchRead::recursive) return std::nullopt;
+  bool cut = false;
+  std::optional<NumberedBranch> branch = read_recursively(
+      connection, table, classification, {}, can_read_whole(connection, table, run), cut,
+      [&](db::Sql& sql) {
+        sql.lit("select ").num(kStartRow).lit(",s.`id`,s.`id`,s.`类别编号` from ").qn(table);
+        sql.lit(" as s where s.`分类项`='").q(classification);
+        sql.lit("' and s.`类别编号`=(select `类别编号` from ").qn(table).lit(" where `id`=");
+        sql.num(id).lit(")");
+      });
+  if (!branch || branch->start.empty()) return std::nullopt;
+  return branch;
+}
+
 LevelReader table_level_reader(int32_t connection, const std::string& table,
                                const std::string& classification, bool locking, QueryRunner run) {
   auto statements =

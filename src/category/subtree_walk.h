@@ -110,4 +110,11 @@ std::optional<NumberedGraph> read_numbered_graph_at_once(int32_t connection,
                                                          const std::string& classification,
                                                          const std::string& number);
 
+// As read_numbered_branch_at_once, for the number that the row with this `id` holds, looked up
+// in the same recursive statement. nullopt where the walk here is not one recursive statement,
+// where it failed, was cut, or found no start: the caller then looks the number up itself.
+std::optional<NumberedBranch> read_row_branch_at_once(int32_t connection, const std::string& table,
+                                                      const std::string& classification,
+                                                      int64_t id);
+
 }  // namespace category

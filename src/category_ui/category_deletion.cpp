@@ -390,23 +390,17 @@ std::vector<std::string> 锁定类别(db::WriteTransaction& transaction, 类别�
   const category::LevelReader read_children = category::table_level_reader(
       会话.参数.参数_句柄, kTable, 会话.参数.参数_分类项, true,
       [&transaction](std::string_view sql) { return transaction.query(sql); });
-  std::unordered_set<std::string> locked;
-  category::ChildLists children;
-  for (std::vector<std::string> parents = numbers; !parents.empty();) {
-    if (!锁定编号(transaction, parents, 会话)) return {};
-    locked.insert(parents.begin(), parents.end());
-    std::optional<std::vector<std::vector<std::string>>> read = read_children(parents);
-    if (!read) return {};
-    std::vector<std::string> next;
-    for (size_t i = 0; i < parents.size(); ++i) {
-      for (const std::string& child : (*read)[i]) {
-        if (!child.empty() && locked.insert(child).second) next.push_back(child);
-      }
-      children[parents[i]] = std::move((*read)[i]);
-    }
-    parents = std::move(next);
-  }
-  std::vector<std::string> found = category::pre_order(selected, children);
+  // The walk reads each number's children once: first those of every collected category, then
+  // of each category the reads add, each level locked before its children are read.
+  const std::optional<category::ChildLists> children =
+      category::read_branch(numbers,
+                            [&](const std::vector<std::string>& level)
+                                -> std::optional<std::vector<std::vector<std::string>>> {
+                              if (!锁定编号(transaction, level, 会话)) return std::nullopt;
+                              return read_children(level);
+                            });
+  if (!children) return {};
+  std::vector<std::string> found = category::pre_order(selected, *children);
   numbers.pop_back();
   const std::unordered_set<std::string> collected(numbers.begin(), numbers.end());
   for (std::string& number : found) {

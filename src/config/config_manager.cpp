@@ -6,6 +6,7 @@
 #include "config/config_manager.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -135,24 +136,29 @@ void 子程序_读配置项列表(ui::Form& 窗口, 配置会话& 会话) {
   const int32_t K =
       category::item_value(窗口.handle(kTree), category::selected_item(窗口.handle(kTree)));
 
-  db::Sql lookup(c);
-  lookup.lit("select `类别编号`,`id` from personmanage_sort where `id`=").num(K);
-  std::string number;
-  {
-    db::QueryResult r = db::query(c, lookup.str());
-    if (!r.has_rows()) {
-      host::外部接口_信息框(c, "001_043_00010", host::外部接口_取mysql错误(c));
+  // The selected category's number and its branch in one statement where the walk has one;
+  // else the number looked up first, which also tells a row gone from one without a number.
+  std::optional<std::string> read =
+      category::子程序_按行取类别编号(c, "personmanage_sort", K, kConfigClassification);
+  if (!read) {
+    db::Sql lookup(c);
+    lookup.lit("select `类别编号`,`id` from personmanage_sort where `id`=").num(K);
+    std::string number;
+    {
+      db::QueryResult r = db::query(c, lookup.str());
+      if (!r.has_rows()) {
+        host::外部接口_信息框(c, "001_043_00010", host::外部接口_取mysql错误(c));
+        return;
+      }
+      number = r.rows.text("类别编号");
+    }
+    if (number.empty()) {
+      host::外部接口_信息框(c, "001_043_00011", "");
       return;
     }
-    number = r.rows.text("类别编号");
+    read = category::外部接口_取类别编号(c, "personmanage_sort", number, kConfigClassification);
   }
-  if (number.empty()) {
-    host::外部接口_信息框(c, "001_043_00011", "");
-    return;
-  }
-
-  const std::string branch =
-      category::外部接口_取类别编号(c, "personmanage_sort", number, kConfigClassification);
+  const std::string& branch = *read;
   const std::string statement =
       子程序_配置项列表语句(c, texts::拆分(branch, ',', texts::空项::略去));
   if (pager::类_分页* p = 会话.分页.get()) {

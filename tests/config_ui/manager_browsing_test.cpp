@@ -214,3 +214,28 @@ TEST_F(ConfigUi, AResizeLaysTheWindowOutAgain) {
 
 }  // namespace
 }  // namespace cfgui
+
+namespace cfgui {
+namespace {
+
+// The opening sends the tree's statement and one for the selected category's number with its
+// branch; the host then pages and counts the list. With the host's own reads of its schemes,
+// six statements, whatever the number of items.
+TEST_F(ConfigUi, TheOpeningTakesFourStatementsBesideTheHostsSchemeReads) {
+  db_.exec(
+      "insert into pz (`配置项`,`内容`,`模块号`,`类别编号`) select concat('项',seq), 'v', '043', "
+      "concat('pz_pzx_', seq mod 4 + 1) from seq_1_to_1000");
+  const auto questions = [this] {
+    return std::stol(db_.rows("show session status like 'Questions'")[0][1]);
+  };
+  open_manager();  // the session's first walk reads the table's indexes once
+  std::vector<int32_t> listed;
+  manager([&](int32_t w) { listed = list_ids(control(w, "超级列表框_显示")); });
+  const long before = questions();
+  open_manager();
+  EXPECT_EQ(questions() - before - 1, 6);  // the status read counts itself
+  EXPECT_EQ(listed.size(), 3u);            // the first page of the whole branch's items
+}
+
+}  // namespace
+}  // namespace cfgui

@@ -148,7 +148,8 @@ WINSHIM_API void winshim_enable_window(int32_t hwnd, int32_t enable);
 WINSHIM_API void winshim_move_window(int32_t hwnd, int32_t left, int32_t top, int32_t width,
                                      int32_t height);
 /* Gives the control the focus; the previous holder (a control of the same window) gets
- * WINSHIM_EVENT_FOCUS_LOST first. */
+ * WINSHIM_EVENT_FOCUS_LOST first. A toolbar that takes the focus makes its first button hot
+ * unless one is; a toolbar the focus leaves has none. */
 WINSHIM_API void winshim_set_focus(int32_t hwnd);
 /* The control of the window holding the focus; 0 when none does (or for an unknown window). */
 WINSHIM_API int32_t winshim_get_focus(int32_t window);
@@ -183,8 +184,9 @@ WINSHIM_API int32_t winshim_get_client_size(int32_t window, int32_t size[2]);
  * by top then left, each control's own controls indented under it; then what a person sees in
  * it: tree items of expanded branches ("+" collapsed with children, "-" expanded, "." leaf,
  * "*" selected), list columns and rows ("[x]"/"[ ]" check boxes, "*" selected, ">" current),
- * combo entries, toolbar buttons. Copies at most size - 1 bytes, zero-terminated, and returns the
- * length of the whole rendering (call with size 0 to learn it); 0 for an unknown window. */
+ * combo entries, toolbar buttons ("<" after the hot one). Copies at most size - 1 bytes,
+ * zero-terminated, and returns the length of the whole rendering (call with size 0 to learn it); 0
+ * for an unknown window. */
 WINSHIM_API int32_t winshim_render_text(int32_t window, char *buf, int32_t size);
 /* A GBK text as UTF-8, for printing; same buffer rule and result as winshim_render_text. */
 WINSHIM_API int32_t winshim_gbk_to_utf8(const char *gbk, char *buf, int32_t size);
@@ -254,6 +256,30 @@ WINSHIM_API void winshim_close(int32_t window);
 /* Drags the frame: the client area becomes that size (negative: 0), then WINSHIM_EVENT_RESIZE. */
 WINSHIM_API void winshim_resize(int32_t window, int32_t client_width, int32_t client_height);
 
+/* ---- The keyboard. ----
+ * A key goes where keyboard input goes on Windows: to the control with the focus (or to the window
+ * itself when none has it), after the window's message loop has seen it. Keys are Win32 virtual
+ * key codes (VK_TAB, VK_RETURN, VK_ESCAPE, VK_SPACE, the arrow keys below), with the modifiers
+ * held down. */
+
+#define WINSHIM_KEY_SHIFT 0x1u
+#define WINSHIM_KEY_CONTROL 0x2u
+
+/* The window's message loop: sees each key before the focused control does (`control`, 0 for the
+ * window itself) and returns 1 when it took the key, 0 to leave it to the control. It may call any
+ * winshim function, also close the window. */
+typedef int32_t (*winshim_key_fn)(void *user, int32_t window, int32_t control, int32_t vk,
+                                  uint32_t modifiers);
+/* Installs the key handler of a top-level window (NULL: none). */
+WINSHIM_API void winshim_set_key_handler(int32_t window, winshim_key_fn fn, void *user);
+/* A person presses a key in the window. Nothing happens unless a person can reach the window (see
+ * "What a person does"). The key handler sees it first; a key it leaves goes to the focused
+ * control, which does what its Win32 class does with it: a list with check boxes ticks or unticks
+ * its current row on VK_SPACE, a multi-line Edit that is not ES_READONLY types CR LF over its
+ * selection on VK_RETURN (without WINSHIM_KEY_CONTROL); other keys do nothing there. Returns 1
+ * when the handler or the control took the key, else 0. */
+WINSHIM_API int32_t winshim_key(int32_t window, int32_t vk, uint32_t modifiers);
+
 /* ---- Message boxes. ---- */
 
 /* Answers a message box: returns IDOK, IDCANCEL, IDYES or IDNO. text and title are GBK and valid
@@ -297,9 +323,22 @@ typedef char *LPSTR;
 #define EM_GETSEL 0x00B0
 #define EM_SETSEL 0x00B1
 
-/* Toolbar. */
+/* Keys. */
+#define VK_TAB 0x09
+#define VK_RETURN 0x0D
+#define VK_ESCAPE 0x1B
+#define VK_SPACE 0x20
+#define VK_LEFT 0x25
+#define VK_UP 0x26
+#define VK_RIGHT 0x27
+#define VK_DOWN 0x28
+
+/* Toolbar. The hot button is the one the keyboard is on (-1: none); TB_SETHOTITEM returns the
+ * previous one. */
 #define TB_BUTTONCOUNT (WM_USER + 24)
 #define TB_GETBUTTONTEXTA (WM_USER + 45)
+#define TB_GETHOTITEM (WM_USER + 71)
+#define TB_SETHOTITEM (WM_USER + 72)
 
 /* Tree view. An HTREEITEM is an opaque pointer-sized value. */
 typedef struct _TREEITEM *HTREEITEM;

@@ -19,6 +19,32 @@ std::vector<std::string> words_of(const std::string& line) {
   return words;
 }
 
+// A key by name: Esc, Enter, Space, Tab, Left, Right, Up, Down, after any of Shift+ and Ctrl+.
+bool press_key(int32_t window, std::string name) {
+  uint32_t modifiers = 0;
+  for (bool more = true; more;) {
+    more = false;
+    for (const auto& [prefix, bit] : {std::pair<std::string, uint32_t>{"Shift+", WINSHIM_KEY_SHIFT},
+                                      {"Ctrl+", WINSHIM_KEY_CONTROL}}) {
+      if (name.rfind(prefix, 0) == 0) {
+        modifiers |= bit;
+        name.erase(0, prefix.size());
+        more = true;
+      }
+    }
+  }
+  const std::pair<const char*, int32_t> keys[] = {
+      {"Esc", VK_ESCAPE}, {"Enter", VK_RETURN}, {"Space", VK_SPACE}, {"Tab", VK_TAB},
+      {"Left", VK_LEFT},  {"Right", VK_RIGHT},  {"Up", VK_UP},       {"Down", VK_DOWN}};
+  for (const auto& [key, vk] : keys) {
+    if (name == key) {
+      winshim_key(window, vk, modifiers);
+      return true;
+    }
+  }
+  return false;
+}
+
 int number(const std::vector<std::string>& w, std::size_t i) {
   return i < w.size() ? std::stoi(w[i]) : 0;
 }
@@ -100,6 +126,9 @@ bool Script::run_line(int32_t window, const std::vector<std::string>& w) {
   if (verb == "close") {
     winshim_close(window);
     return true;
+  }
+  if (verb == "key" && w.size() >= 2) {
+    return press_key(window, w[1]);
   }
   if (verb == "resize" && w.size() >= 3) {
     winshim_resize(window, number(w, 1), number(w, 2));

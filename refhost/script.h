@@ -9,6 +9,8 @@
 //   list-pick <list> <row>         list-double-click <list> <row>
 //   combo-select <combo> <index>   toolbar <toolbar> <button index>
 //   resize <width> <height>        close (the close box)         show (print the window)
+//   key <name>                     a key to the focused control: Esc, Enter, Space, Tab, Left,
+//                                  Right, Up, Down, after any of Shift+ and Ctrl+ (Shift+Tab)
 //   answer <message code> <5|6|1>  the host's answer to a message by code
 //   box <1|6|7>                    the answer to the module's own message boxes from now on
 //   end                            leave the current window to its close request

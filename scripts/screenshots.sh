@@ -32,6 +32,7 @@ shots=(
   department-picker  # 窗口_选择部门
   config-manager     # 窗口_配置项管理
   config-item-edit   # 窗口_配置项编辑
+  category-edit-focus  # 窗口_类别编辑, Tab to 确定: the focus on a button
 )
 mkdir -p "$root/docs/screenshots"
 for name in "${shots[@]}"; do

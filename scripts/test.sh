@@ -35,7 +35,9 @@ slowest() {  # log
     sed -nE 's/\r$//; s/^ *[0-9]+\/[0-9]+ +Test +#[0-9]+: ([^ ]+) .* ([0-9]+\.[0-9]+) sec$/\2 \1/p' "$1"
     sed -nE 's/\r$//; s/^\[ +OK +\] ([^ ]+) \(([0-9]+) ms\)$/\2 \1/p' "$1" |
       awk '{ printf "%.2f %s\n", $1 / 1000, $2 }'
-  } | sort -rn | head -n 10 | awk '{ printf "%10.2f s  %s\n", $1, $2 }'
+  } | sort -rn | awk 'NR <= 10 { printf "%10.2f s  %s\n", $1, $2 }'
+  # (awk reads to the end: a reader that stops early would end sort with SIGPIPE, and pipefail
+  # would take that for a failed suite.)
 }
 
 # Runs the build folder's suite (its server restarted with DB_SERVER_SQL_MODE from the

@@ -3,6 +3,9 @@
 // control name and event. The logic never knows which backend shows the window: the headless
 // backend (Linux and tests, on libwinshim) or the Win32 backend (real windows).
 //
+// Both backends take a dialog's keys alike (Esc, Enter, Space, Tab, the toolbar's arrows), as
+// platform/ui/keyboard.h decides them; a button declared kConfirm is the one Enter presses.
+//
 // Tree views and report lists are native controls: their handles take the Win32 tree-view and
 // list-view messages through platform::send_message, so the routines that fill them by handle
 // (the category tree loading, the chooser library) work on them unchanged.
@@ -41,6 +44,7 @@ enum Style : uint32_t {
   kSingleSelect = 1u << 6,  // list: one selected row at most
   kHandCursor = 1u << 7,    // button: the hand cursor (pager buttons)
   kSongFont = 1u << 8,      // the "宋体" font (pager buttons)
+  kConfirm = 1u << 9,       // button: the window's confirming button, which Enter presses
 };
 
 struct Control {

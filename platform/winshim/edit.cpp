@@ -18,6 +18,13 @@ void Edit::type(std::string text) {
   start_ = end_ = static_cast<int32_t>(Window::text().size());
 }
 
+void Edit::insert(std::string_view typed) {
+  std::string now = Window::text();
+  now.replace(static_cast<size_t>(start_), static_cast<size_t>(end_ - start_), typed);
+  Window::set_text(std::move(now));
+  start_ = end_ = start_ + static_cast<int32_t>(typed.size());
+}
+
 intptr_t Edit::handle(uint32_t msg, uintptr_t wparam, intptr_t lparam) {
   switch (msg) {
     case EM_GETSEL: {

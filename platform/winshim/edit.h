@@ -18,6 +18,8 @@ class Edit final : public Window {
   bool set_text(std::string text) override;
   // Typed by a person: the caret ends after the text.
   void type(std::string text);
+  // Typed at the caret by a person, over the selection; the caret ends after it.
+  void insert(std::string_view typed);
 
   int32_t selection_start() const { return start_; }
   int32_t selection_end() const { return end_; }

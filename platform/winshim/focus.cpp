@@ -4,6 +4,7 @@
 
 #include "events.h"
 #include "registry.h"
+#include "toolbar.h"
 #include "top_level.h"
 
 namespace winshim {
@@ -18,6 +19,8 @@ void move_focus(int32_t window, int32_t target) {
     previous = top->focus();
     if (previous == target) return;
     top->set_focus(0);  // Nobody holds it while the previous holder hears of its loss.
+    // A toolbar's hot button is where the keyboard is: there only while it has the focus.
+    if (auto* toolbar = r.find_as<Toolbar>(previous)) toolbar->set_hot(-1);
   }
   if (previous != 0) deliver({WINSHIM_EVENT_FOCUS_LOST, window, previous, -1});
   std::lock_guard lock(r.mutex);
@@ -25,6 +28,8 @@ void move_focus(int32_t window, int32_t target) {
   if (!top || top->destroying() || top->focus() != 0) return;
   if (target != 0 && r.top_level_of(target) != window) return;  // Gone meanwhile.
   top->set_focus(target);
+  if (auto* toolbar = r.find_as<Toolbar>(target); toolbar && toolbar->hot() < 0)
+    toolbar->set_hot(0);
 }
 
 void drop_focus_inside(int32_t hwnd) {

@@ -229,6 +229,17 @@ void ListView::set_check(int32_t index, bool checked) {
   apply_state(static_cast<size_t>(index), checked ? kTicked : kUnticked, LVIS_STATEIMAGEMASK);
 }
 
+bool ListView::toggle_current_check() {
+  if (!has_check_boxes()) return false;
+  for (size_t i = 0; i < rows_.size(); ++i) {
+    if ((rows_[i].state & LVIS_FOCUSED) == 0) continue;
+    const bool ticked = (rows_[i].state & LVIS_STATEIMAGEMASK) == kTicked;
+    apply_state(i, ticked ? kUnticked : kTicked, LVIS_STATEIMAGEMASK);
+    return true;
+  }
+  return false;
+}
+
 // A header line of the column texts, then a line per row: its check box, its subitem texts in
 // column order, and "*" when selected, ">" when current.
 void ListView::render_contents(std::vector<std::string>& lines) const {

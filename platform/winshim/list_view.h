@@ -25,6 +25,8 @@ class ListView final : public Window {
   void make_current(int32_t index, bool keep_others);
   void deselect_all();
   void set_check(int32_t index, bool checked);
+  // Space on the list: the current row's check box changes; false without one.
+  bool toggle_current_check();
 
   void render_contents(std::vector<std::string>& lines) const override;
 

@@ -15,6 +15,13 @@ intptr_t Toolbar::handle(uint32_t msg, uintptr_t wparam, intptr_t lparam) {
   switch (msg) {
     case TB_BUTTONCOUNT:
       return button_count();
+    case TB_GETHOTITEM:
+      return hot_;
+    case TB_SETHOTITEM: {
+      const int32_t before = hot_;
+      set_hot(static_cast<int32_t>(wparam));
+      return before;
+    }
     case TB_GETBUTTONTEXTA: {
       // Like Win32, the caller's buffer must hold the text and its terminator; NULL asks the
       // length.
@@ -34,6 +41,7 @@ void Toolbar::render_contents(std::vector<std::string>& lines) const {
   std::string line = "buttons:";
   for (size_t i = 0; i < buttons_.size(); ++i) {
     line += " [" + std::to_string(i) + "] " + buttons_[i];
+    if (static_cast<int32_t>(i) == hot_) line += " <";
   }
   lines.push_back(std::move(line));
 }

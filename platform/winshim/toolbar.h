@@ -19,6 +19,9 @@ class Toolbar final : public Window {
   // Returns the new button's index.
   int32_t add_button(std::string caption);
   int32_t button_count() const { return static_cast<int32_t>(buttons_.size()); }
+  // The button the keyboard is on (TB_GETHOTITEM, TB_SETHOTITEM), -1 for none.
+  int32_t hot() const { return hot_; }
+  void set_hot(int32_t index) { hot_ = index >= 0 && index < button_count() ? index : -1; }
 
   void render_contents(std::vector<std::string>& lines) const override;
 
@@ -27,6 +30,7 @@ class Toolbar final : public Window {
 
  private:
   std::vector<std::string> buttons_;
+  int32_t hot_ = -1;
 };
 
 }  // namespace winshim

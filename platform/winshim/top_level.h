@@ -23,6 +23,13 @@ class TopLevel final : public Window {
   const Handler& handler() const { return handler_; }
   void set_handler(Handler handler) { handler_ = handler; }
 
+  struct KeyHandler {
+    winshim_key_fn fn = nullptr;
+    void* user = nullptr;
+  };
+  const KeyHandler& key_handler() const { return key_handler_; }
+  void set_key_handler(KeyHandler handler) { key_handler_ = handler; }
+
   // The control with the focus, 0 for none.
   int32_t focus() const { return focus_; }
   void set_focus(int32_t control) { focus_ = control; }
@@ -43,6 +50,7 @@ class TopLevel final : public Window {
 
  private:
   Handler handler_;
+  KeyHandler key_handler_;
   int32_t focus_ = 0;
   bool closing_ = false;
   bool destroying_ = false;

@@ -148,25 +148,30 @@ LRESULT CALLBACK window_proc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
       const HINSTANCE inst = GetModuleHandleA(nullptr);
       for (size_t i = 0; i < list.size(); ++i) {
         HWND b = CreateWindowExA(
-            0, "BUTTON", list[i].caption, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 12,
+            0, "BUTTON", list[i].caption, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 12,
             12 + static_cast<int>(i) * 36, 220, 30, w,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstButton + i)), inst, nullptr);
         SendMessageA(b, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
       }
       host.tree =
           CreateWindowExA(WS_EX_CLIENTEDGE, WC_TREEVIEWA, "",
-                          WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
-                              TVS_SHOWSELALWAYS,
+                          WS_CHILD | WS_VISIBLE | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES |
+                              TVS_LINESATROOT | TVS_SHOWSELALWAYS,
                           244, 12, 300, 252, w, reinterpret_cast<HMENU>(kTreeId), inst, nullptr);
-      host.result =
-          CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "按一个按钮：打开模块的窗口或填充树。",
-                          WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_READONLY | WS_VSCROLL, 12, 276,
-                          532, 60, w, reinterpret_cast<HMENU>(kResultId), inst, nullptr);
+      host.result = CreateWindowExA(
+          WS_EX_CLIENTEDGE, "EDIT", "按一个按钮：打开模块的窗口或填充树。",
+          WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_READONLY | WS_VSCROLL, 12, 276,
+          532, 60, w, reinterpret_cast<HMENU>(kResultId), inst, nullptr);
       SendMessageA(host.tree, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
       SendMessageA(host.result, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
       return 0;
     }
     case WM_COMMAND: {
+      // Esc, as the dialog manager reports it: the host closes.
+      if (LOWORD(wp) == IDCANCEL && lp == 0) {
+        PostMessageA(w, WM_CLOSE, 0, 0);
+        return 0;
+      }
       const size_t i = LOWORD(wp) - kFirstButton;
       if (HIWORD(wp) == BN_CLICKED && LOWORD(wp) >= kFirstButton && i < list.size()) list[i].run();
       return 0;
@@ -247,8 +252,12 @@ int main(int argc, char** argv) {
   UpdateWindow(w);
   if (host.show) SetTimer(w, kShowTimer, 500, nullptr);
 
+  // The keyboard alone will do: the first button has the focus, Tab walks the buttons, the tree
+  // and the result, Enter or Space presses a button.
+  SetFocus(GetDlgItem(w, kFirstButton));
   MSG msg;
   while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    if (IsDialogMessageA(w, &msg)) continue;
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
   }

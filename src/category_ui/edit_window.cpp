@@ -22,7 +22,8 @@ const ui::Window& 窗口_类别编辑() {
           {"超级按钮_选择", ui::Kind::button, 316, 84, 80, 20, "选择"},
           {"标签2", ui::Kind::label, 6, 110, 55, 20, "类别备注："},
           {"编辑框_备注", ui::Kind::edit, 68, 110, 328, 139, "", "", ui::kMultiline},
-          {"超级按钮_确定", ui::Kind::button, 316, 8, 80, 20, "确定"},
+          // The confirming button: Enter presses it.
+          {"超级按钮_确定", ui::Kind::button, 316, 8, 80, 20, "确定", "", ui::kConfirm},
           {"超级按钮_取消", ui::Kind::button, 316, 33, 80, 20, "取消"},
           // Declared after the remark field, so that it drops over it when shown.
           {kIconList, ui::Kind::list, 68, 104, 241, 145, "", "",

@@ -22,7 +22,8 @@ const ui::Window& 窗口_配置项编辑() {
           {"编辑框_内容", ui::Kind::edit, 80, 92, 306, 20},
           {"标签3", ui::Kind::label, 8, 121, 80, 20, "备    注："},
           {"编辑框_备注", ui::Kind::edit, 80, 121, 306, 112, "", "", ui::kMultiline},
-          {"超级按钮_确定", ui::Kind::button, 219, 240, 80, 20, "确定"},
+          // The confirming button: Enter presses it.
+          {"超级按钮_确定", ui::Kind::button, 219, 240, 80, 20, "确定", "", ui::kConfirm},
           {"超级按钮_取消", ui::Kind::button, 306, 240, 80, 20, "取消"},
       }};
   return window;

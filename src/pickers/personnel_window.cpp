@@ -18,7 +18,8 @@ ui::Window 窗口_添加人员(bool 单一选择) {
               {"超级按钮_返选", ui::Kind::button, 281, 246, 80, 20, "反选"},
               {"超级按钮_全不选", ui::Kind::button, 366, 246, 80, 20, "全不选"},
               {"画板1", ui::Kind::line, -2, 273, 462, 2},
-              {"超级按钮_确定", ui::Kind::button, 281, 280, 80, 20, "确定"},
+              // The confirming button: Enter presses it.
+              {"超级按钮_确定", ui::Kind::button, 281, 280, 80, 20, "确定", "", ui::kConfirm},
               {"超级按钮_清空", ui::Kind::button, 366, 280, 80, 20, "清空"},
           }};
 }

@@ -32,6 +32,10 @@ enum class Act : uint8_t {
   read_tree,          // sees "CONTROL:" and each item, two blanks of indent a level
   read_rows,          // sees "CONTROL:" and each row, its cells joined by "|", "[x] " if ticked
   close,              // the close box
+  key,                // a key as the keyboard gives it, named in `value` (key_names.h)
+  read_focus,         // sees "focus: CONTROL", the control holding the focus
+  tab_round,          // presses `value` ("Tab" or "Shift+Tab") until the focus is back; sees
+                      // "Tab: CONTROL CONTROL ..." from the first holder on
 };
 
 struct Step {
@@ -88,6 +92,10 @@ class Person {
   virtual void combo_choose(const char* combo, int32_t index) = 0;
   virtual void toolbar_click(const char* toolbar, int32_t button) = 0;
   virtual void close() = 0;
+  // Posted as keyboard input to the control with the focus; returns once the window has handled
+  // it (and closed whatever it opened).
+  virtual void key(const std::string& name) = 0;
+  virtual std::string focus() = 0;  // the declared name of the focus holder, "" for none
 };
 
 // Lines of a journal, put together from the parts the tables share.
@@ -204,6 +212,23 @@ class Scripts {
       case Act::close:
         p.close();
         break;
+      case Act::key:
+        p.key(s.value);
+        break;
+      case Act::read_focus:
+        seen_.push_back("focus: " + p.focus());
+        break;
+      case Act::tab_round: {
+        const std::string start = p.focus();
+        std::string line = s.value + ": " + start;
+        for (int i = 0; i < 40 && p.is_open(); ++i) {
+          p.key(s.value);
+          if (p.focus() == start) break;
+          line += " " + p.focus();
+        }
+        seen_.push_back(line);
+        break;
+      }
     }
   }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/ui/guarded.h"
@@ -140,6 +141,132 @@ void failures_are_reported_and_the_window_goes_on(const Run& run, const ReportCh
     });
     EXPECT_FALSE(finished);
     EXPECT_EQ(seen, reports.encoded("[ui] 外部接口_取配置: 连接已断开\n"));
+  }
+}
+
+namespace {
+
+// Tab (or Shift+Tab) from the focus until it comes back: each holder once.
+Lines round(Person& p, const std::string& key) {
+  const std::string start = p.focus();
+  Lines seen{start};
+  for (int i = 0; i < 40; ++i) {
+    p.key(key);
+    if (p.focus() == start) return seen;
+    seen.push_back(p.focus());
+  }
+  seen.emplace_back("(no way back)");
+  return seen;
+}
+
+}  // namespace
+
+void keys_work_as_in_a_dialog(const Run& run) {
+  struct Case {
+    const char* what;
+    const char* focus;  // given by the logic at creation; nullptr: none
+    std::function<void(ui::Form&)> setup;
+    std::vector<std::string> keys;
+    Lines expected;  // the controls' events, and "focus NAME" after the keys
+  };
+  const auto none = [](ui::Form&) {};
+  const Case cases[] = {
+      {"Esc is the close box", "编辑框_名称", none, {"Esc"}, {"close_request", "destroyed"}},
+      {"Enter in a field presses the confirming button",
+       "编辑框_名称",
+       none,
+       {"Enter"},
+       {"ok clicked", "focus 编辑框_名称"}},
+      {"Enter on a tree presses it too", "tree", none, {"Enter"}, {"ok clicked", "focus tree"}},
+      {"Enter with the confirming button disabled: nothing",
+       "编辑框_名称",
+       [](ui::Form& f) { f.set_enabled("ok", false); },
+       {"Enter"},
+       {"focus 编辑框_名称"}},
+      {"Enter on a focused button presses that one",
+       "超级按钮_首页",
+       none,
+       {"Enter"},
+       {"超级按钮_首页 clicked", "focus 超级按钮_首页"}},
+      {"Space on a focused button presses it", "ok", none, {"Space"}, {"ok clicked", "focus ok"}},
+      {"Space in a field: no button", "编辑框_名称", none, {"Space"}, {"focus 编辑框_名称"}},
+      {"Tab skips the read-only field", "编辑框_名称", none, {"Tab"}, {"focus ok"}},
+      {"Shift+Tab goes back", "ok", none, {"Shift+Tab"}, {"focus 编辑框_名称"}},
+      {"Tab skips a disabled button",
+       "编辑框_名称",
+       [](ui::Form& f) { f.set_enabled("ok", false); },
+       {"Tab"},
+       {"focus tree"}},
+      {"Tab skips a hidden one ...", "ok", none, {"Tab"}, {"focus tree"}},
+      {"... and reaches it once shown",
+       "ok",
+       [](ui::Form& f) { f.set_visible("hidden", true); },
+       {"Tab"},
+       {"focus hidden"}},
+      {"the arrows move between the toolbar's buttons",
+       "tools",
+       none,
+       {"Right", "Right", "Enter", "Left", "Space"},
+       {"tools toolbar_clicked 2", "tools toolbar_clicked 1", "focus tools"}},
+      {"and wrap round",
+       "tools",
+       none,
+       {"Left", "Enter"},
+       {"tools toolbar_clicked 2", "focus tools"}},
+  };
+  for (const Case& c : cases) {
+    ui::Handlers handlers;
+    EventJournal journal;
+    journal.watch(handlers, {"ok", "hidden", "超级按钮_首页", "tree", "tools"});
+    handlers.on(ui::Event::created, [&](ui::Form& form, const ui::EventArgs&) {
+      c.setup(form);
+      if (c.focus != nullptr) form.focus(c.focus);
+    });
+    run(handlers, [&](Person& p) {
+      journal.clear();
+      for (const std::string& k : c.keys) p.key(k);
+      if (p.takes_input()) journal.note("focus " + p.focus());
+    });
+    Lines seen;
+    for (const std::string& line : journal.lines()) {
+      if (line.find("focus_lost") == std::string::npos) seen.push_back(line);
+      if (line.starts_with("focus ")) break;  // the window's closing comes after the step
+    }
+    EXPECT_EQ(seen, c.expected) << c.what;
+  }
+
+  // The first focus, and the rounds of Tab and Shift+Tab.
+  struct Round {
+    const char* what;
+    std::function<void(ui::Form&)> setup;
+    Lines has, lacks;
+  };
+  const Round rounds[] = {
+      {"every usable control once",
+       none,
+       {"编辑框_名称", "ok", "tree", "list", "single", "jump", "tools", "超级按钮_首页"},
+       {"label", "info", "hidden", "picture", "外形框_外形", ""}},
+      {"not those of a hidden box",
+       [](ui::Form& f) { f.set_visible("外形框_外形", false); },
+       {"编辑框_名称", "ok"},
+       {"超级按钮_首页"}},
+  };
+  for (const Round& r : rounds) {
+    ui::Handlers handlers;
+    handlers.on(ui::Event::created, [&](ui::Form& form, const ui::EventArgs&) { r.setup(form); });
+    run(handlers, [&](Person& p) {
+      EXPECT_NE(p.focus(), "") << "the first focus is on a control of the window";
+      const Lines forwards = round(p, "Tab");
+      Lines backwards = round(p, "Shift+Tab");
+      std::reverse(backwards.begin() + 1, backwards.end());
+      EXPECT_EQ(backwards, forwards) << r.what << ": Shift+Tab goes the same round back";
+      for (const std::string& name : r.has) {
+        EXPECT_EQ(std::count(forwards.begin(), forwards.end(), name), 1) << r.what << ": " << name;
+      }
+      for (const std::string& name : r.lacks) {
+        EXPECT_EQ(std::count(forwards.begin(), forwards.end(), name), 0) << r.what << ": " << name;
+      }
+    });
   }
 }
 

@@ -21,6 +21,9 @@ class Person {
   virtual void type(const char* edit, const std::string& text) = 0;
   virtual std::string text(const char* control) = 0;
   virtual bool takes_input() = 0;  // the window is enabled
+  // A key as the keyboard gives it, named as tests/scenarios/key_names.h names it.
+  virtual void key(const std::string& name) = 0;
+  virtual std::string focus() = 0;  // the declared name of the focus holder, "" for none
 };
 using Step = std::function<void(Person&)>;
 
@@ -44,7 +47,9 @@ struct DialogChecks {
 // Opens the backend's sample window "窗口_样例" with the handlers and runs `step` in it once it
 // shows; the window is closed when the step returns, and `run` returns once it is gone. The window
 // has at least the button "ok", the button "hidden" (hidden at design), the label "label" and
-// the button "超级按钮_首页" in the shape box "外形框_外形".
+// the button "超级按钮_首页" in the shape box "外形框_外形"; "ok" is its confirming button, and
+// it has the field "编辑框_名称" right before "ok" (but for the read-only "info"), the tree "tree",
+// the lists "list" and "single", the combo box "jump" and the toolbar "tools" with three buttons.
 using Run = std::function<void(const ui::Handlers&, const Step&)>;
 
 // Where a backend's reports can be read: what arrives there while `body` runs, and how a GBK
@@ -83,6 +88,11 @@ void closing_from_anywhere(const Run& run);
 // A handler's exception is reported with the window, the control, the event and its text, and
 // the window goes on; a guarded handler's failure also lets the event's other handlers run.
 void failures_are_reported_and_the_window_goes_on(const Run& run, const ReportChannel& reports);
+
+// The keys of a dialog: Esc as the close box, Enter on a button or for the confirming button,
+// Space on a button, Tab and Shift+Tab over the usable tab stops once a round, the arrows on the
+// toolbar; the first focus on a control of the window.
+void keys_work_as_in_a_dialog(const Run& run);
 
 // A window a handler opens is modal to its opener: the opener takes no input meanwhile, works on
 // after it, and shows what the dialog left.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <winshim.h>
 
+#include "key_names.h"
 #include "modal_script.h"
 #include "sample_window.h"
 
@@ -22,6 +23,18 @@ class HeadlessPerson : public toolkit_test::Person {
     return ui_test::text(winshim_find_control(window_, control));
   }
   bool takes_input() override { return winshim_is_enabled(window_) != 0; }
+  void key(const std::string& name) override {
+    const scenarios::KeyName k = scenarios::key_named(name);
+    winshim_key(window_, k.vk,
+                (k.shift ? WINSHIM_KEY_SHIFT : 0u) | (k.control ? WINSHIM_KEY_CONTROL : 0u));
+  }
+  std::string focus() override {
+    const int32_t holder = winshim_get_focus(window_);
+    if (holder == 0) return {};
+    std::string name(64, '\0');
+    name.resize(static_cast<size_t>(winshim_get_name(holder, name.data(), 64)));
+    return name;
+  }
 
  private:
   int32_t window_;
@@ -63,6 +76,8 @@ TEST(Toolkit, ClicksReachOnlyButtonsAPersonCanReach) {
 }
 
 TEST(Toolkit, ClosingFromAnywhere) { toolkit_test::closing_from_anywhere(run); }
+
+TEST(Toolkit, KeysWorkAsInADialog) { toolkit_test::keys_work_as_in_a_dialog(run); }
 
 TEST(Toolkit, ANestedWindowIsModalToItsOpener) {
   toolkit_test::a_nested_window_is_modal_to_its_opener(run_windows, {});

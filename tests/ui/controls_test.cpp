@@ -93,8 +93,8 @@ TEST_F(TreeTest, ExpandingIsReportedBeforeTheItemExpandsWithItsPreOrderIndex) {
     winshim_tree_expand(t, 1);   // Indices count the items of collapsed branches too.
     winshim_tree_expand(t, 99);  // No such item.
   });
-  EXPECT_EQ(lines, (Lines{"tree item_expanding 4", "not yet expanded", "tree item_expanding 1",
-                          "not yet expanded"}));
+  EXPECT_EQ(lines, (Lines{"编辑框_名称 focus_lost", "tree item_expanding 4", "not yet expanded",
+                          "tree item_expanding 1", "not yet expanded"}));
   EXPECT_TRUE(b_expanded);
 }
 
@@ -116,10 +116,10 @@ TEST_F(TreeTest, DoubleClickSelectsFirstAndTogglesAnItemWithChildren) {
     b_open_after_second = ui_test::expanded(t, b);
     winshim_tree_double_click(t, 77);
   });
-  EXPECT_EQ(lines, (Lines{"tree selection_changed 3", "tree double_clicked 3", "selected",
-                          "tree double_clicked 3", "selected", "tree selection_changed 4",
-                          "tree double_clicked 4", "selected", "tree item_expanding 4",
-                          "tree double_clicked 4", "selected"}));
+  EXPECT_EQ(lines, (Lines{"编辑框_名称 focus_lost", "tree selection_changed 3",
+                          "tree double_clicked 3", "selected", "tree double_clicked 3", "selected",
+                          "tree selection_changed 4", "tree double_clicked 4", "selected",
+                          "tree item_expanding 4", "tree double_clicked 4", "selected"}));
   EXPECT_TRUE(b_open_after_first);
   EXPECT_FALSE(b_open_after_second);
 }
@@ -142,8 +142,9 @@ TEST_F(TreeTest, SelectionChangesAreReportedForPersonAndProgramAlike) {
     winshim_send_message(t, TVM_EXPAND, TVE_COLLAPSE, reinterpret_cast<intptr_t>(a));
     winshim_send_message(t, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<intptr_t>(a));
   });
-  EXPECT_EQ(lines, (Lines{"tree selection_changed 0", "tree selection_changed 2",
-                          "tree selection_changed -1", "tree item_expanding 0"}));
+  EXPECT_EQ(lines,
+            (Lines{"tree selection_changed 0", "编辑框_名称 focus_lost", "tree selection_changed 2",
+                   "tree selection_changed -1", "tree item_expanding 0"}));
 }
 
 // Rows 0 to 2 in the check list "list" and in the single-selection list "single".
@@ -177,8 +178,8 @@ TEST_F(ListTest, PickAndDoubleClickMakeTheRowCurrentFirst) {
     winshim_list_pick(list, 3);  // No such row.
     winshim_list_double_click(list, -1);
   });
-  EXPECT_EQ(lines, (Lines{"list row_picked 1", "current 1, selected 1", "list double_clicked 2",
-                          "current 2, selected 2"}));
+  EXPECT_EQ(lines, (Lines{"编辑框_名称 focus_lost", "list row_picked 1", "current 1, selected 1",
+                          "list double_clicked 2", "current 2, selected 2"}));
 }
 
 TEST_F(ListTest, SelectWithAddKeepsTheOthersUnlessTheListIsSingleSelection) {
@@ -218,7 +219,25 @@ TEST_F(ListTest, CheckBoxesTickAndUntickSilently) {
   EXPECT_EQ(ticked, INDEXTOSTATEIMAGEMASK(2));
   EXPECT_EQ(unticked, INDEXTOSTATEIMAGEMASK(1));
   EXPECT_EQ(no_boxes, 0u);
-  EXPECT_EQ(lines, Lines{});
+  EXPECT_EQ(lines, Lines{"编辑框_名称 focus_lost"});
+}
+
+TEST_F(ListTest, SpaceTicksAndUnticksTheCurrentRowSilently) {
+  UINT ticked = 0, unticked = 0, other = 0;
+  const Lines lines = run([&](int32_t window) {
+    const int32_t list = control(window, "list");
+    winshim_list_select(list, 1, 0);
+    winshim_focus(list);
+    winshim_key(window, VK_SPACE, 0);
+    ticked = ui_test::row_state(list, 1, LVIS_STATEIMAGEMASK);
+    other = ui_test::row_state(list, 0, LVIS_STATEIMAGEMASK);
+    winshim_key(window, VK_SPACE, 0);
+    unticked = ui_test::row_state(list, 1, LVIS_STATEIMAGEMASK);
+  });
+  EXPECT_EQ(ticked, INDEXTOSTATEIMAGEMASK(2));
+  EXPECT_EQ(unticked, INDEXTOSTATEIMAGEMASK(1));
+  EXPECT_NE(other, INDEXTOSTATEIMAGEMASK(2)) << "only the current row";
+  EXPECT_EQ(lines, Lines{"编辑框_名称 focus_lost"});
 }
 
 TEST_F(ControlsTest, ComboSelectSetsTheEntryBeforeTheEvent) {
@@ -235,7 +254,7 @@ TEST_F(ControlsTest, ComboSelectSetsTheEntryBeforeTheEvent) {
     after_miss = winshim_send_message(jump, CB_GETCURSEL, 0, 0);
     winshim_send_message(jump, CB_SETCURSEL, 2, 0);  // The program's choice is not reported.
   });
-  EXPECT_EQ(lines, (Lines{"jump selection_changed 1", "text 2"}));
+  EXPECT_EQ(lines, (Lines{"编辑框_名称 focus_lost", "jump selection_changed 1", "text 2"}));
   EXPECT_EQ(after_miss, 1);
 }
 
@@ -287,8 +306,9 @@ TEST_F(ControlsTest, HidingOrDisablingTheFocusHolderTakesTheFocusAway) {
                          winshim_send_message(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
     holder = winshim_get_focus(window);
   });
-  EXPECT_EQ(lines, (Lines{"ok clicked", "ok focus_lost", "超级按钮_首页 clicked",
-                          "tree selection_changed 0", "超级按钮_首页 focus_lost"}));
+  EXPECT_EQ(lines,
+            (Lines{"编辑框_名称 focus_lost", "ok clicked", "ok focus_lost", "超级按钮_首页 clicked",
+                   "tree selection_changed 0", "超级按钮_首页 focus_lost"}));
   EXPECT_EQ(holder, 0);
 }
 

@@ -24,7 +24,7 @@ inline ui::Window sample_window() {
               {"label", Kind::label, 8, 8, 50, 20, "名称："},
               {"编辑框_名称", Kind::edit, 60, 8, 120, 20},
               {"info", Kind::edit, 60, 32, 120, 20, "", "", ui::kReadOnly},
-              {"ok", Kind::button, 200, 8, 80, 20, "确定"},
+              {"ok", Kind::button, 200, 8, 80, 20, "确定", "", ui::kConfirm},
               {"hidden", Kind::button, 200, 32, 80, 20, "隐藏", "", ui::kHidden},
               {"tree", Kind::tree, 8, 56, 90, 90, "", "", ui::kItemImages},
               {"list", Kind::list, 104, 56, 90, 90, "", "", ui::kCheckBoxes},

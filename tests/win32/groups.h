@@ -27,6 +27,7 @@ void order_deletion_group(Context& c);
 void category_window_group(Context& c);
 void picker_window_group(Context& c);
 void config_window_group(Context& c);
+void keyboard_window_group(Context& c);
 void deep_branch_group(Context& c);
 
 }  // namespace wt

@@ -121,6 +121,7 @@ void register_groups() {
       {"CategoryWindows", category_window_group},
       {"PersonnelAndDepartmentPickers", picker_window_group},
       {"ConfigurationWindows", config_window_group},
+      {"WindowsByKeyboard", keyboard_window_group},
       {"DeepBranches", deep_branch_group},
       // Last: the client library it brings into the process stays there (the module keeps the
       // client library it finds until the process ends); the groups before it use

@@ -33,7 +33,8 @@ struct Target {
   const char* name;  // ASCII: Wine need not pass other command-line bytes through intact
   const char* window;
   Export opener;
-  Step step;  // what leads from the export's window to the wanted one
+  Step step;     // what leads from the export's window to the wanted one
+  int tabs = 0;  // Tab pressed that often in the wanted window before it is photographed
 };
 
 const Target kTargets[] = {
@@ -44,6 +45,8 @@ const Target kTargets[] = {
     {"department-picker", "窗口_选择部门", Export::pick_department, Step::none},
     {"config-manager", "窗口_配置项管理", Export::config_manager, Step::none},
     {"config-item-edit", "窗口_配置项编辑", Export::config_manager, Step::add_config_item},
+    // The focus on 确定, the sixth control of the dialog's tab order.
+    {"category-edit-focus", "窗口_类别编辑", Export::category_settings, Step::new_category, 5},
 };
 
 struct Run {
@@ -161,6 +164,13 @@ void CALLBACK poll(HWND, UINT, UINT_PTR, DWORD) {
       for (HWND w : v.toolkit) {
         if (w != top)
           SetWindowPos(w, nullptr, 4000, 4000, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      }
+      // Keys as the keyboard gives them, to the control with the focus; the window's loop takes
+      // them before the next tick.
+      const HWND focus = GetFocus() != nullptr ? GetFocus() : top;
+      for (int i = 0; i < run.target->tabs; ++i) {
+        PostMessageA(focus, WM_KEYDOWN, VK_TAB,
+                     1 | (MapVirtualKeyA(VK_TAB, MAPVK_VK_TO_VSC) << 16));
       }
       RedrawWindow(top, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
       run.arranged = true;

@@ -126,4 +126,10 @@ void WindowPerson::toolbar_click(const char* toolbar, int32_t button) {
 
 void WindowPerson::close() { person::close(window_); }
 
+void WindowPerson::key(const std::string& name) { person::key(window_, name); }
+
+std::string WindowPerson::focus() {
+  return declaration_ != nullptr ? person::focused(window_, *declaration_) : std::string();
+}
+
 }  // namespace wt

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -13,6 +14,8 @@
 #include "config_windows.h"
 #include "groups.h"
 #include "journal_line.h"
+#include "keyboard_windows.h"
+#include "modal_script.h"
 #include "module.h"
 #include "picker_windows.h"
 #include "platform/ui/win32/control_ids.h"
@@ -84,9 +87,13 @@ class ScriptedWindows {
     if (!IsWindow(window)) return;
     const ui::Window* declaration = declared_window(self->scripts_.next_window());
     if (declaration != nullptr) check_design(window, *declaration);
-    WindowPerson person(window, declaration);
-    self->scripts_.run_next(person);
-    if (IsWindow(window)) SendMessageA(window, WM_CLOSE, 0, 0);
+    // On a fiber: a key the person presses is handled by the window's own loop meanwhile.
+    scenarios::Scripts& scripts = self->scripts_;
+    uitest::run_on_fiber([&scripts, window, declaration] {
+      WindowPerson person(window, declaration);
+      scripts.run_next(person);
+      if (IsWindow(window)) SendMessageA(window, WM_CLOSE, 0, 0);
+    });
   }
 
   scenarios::Scripts& scripts_;
@@ -170,5 +177,18 @@ void category_window_group(Context& c) { run_table(c, scenarios::category_window
 
 void picker_window_group(Context& c) { run_table(c, scenarios::picker_window_scenarios()); }
 void config_window_group(Context& c) { run_table(c, scenarios::config_window_scenarios()); }
+void keyboard_window_group(Context& c) {
+  // A module loaded afresh for each export's scenarios, as each family's own table has it: the
+  // module's traces of one window depend on what the windows before it did.
+  using scenarios::Export;
+  const std::vector<scenarios::WindowScenario> all = scenarios::keyboard_window_scenarios();
+  for (const Export call : {Export::pick_department, Export::pick_personnel,
+                            Export::category_settings, Export::config_manager}) {
+    std::vector<scenarios::WindowScenario> family;
+    std::copy_if(all.begin(), all.end(), std::back_inserter(family),
+                 [call](const scenarios::WindowScenario& s) { return s.call == call; });
+    run_table(c, family);
+  }
+}
 
 }  // namespace wt

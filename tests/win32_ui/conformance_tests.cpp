@@ -24,6 +24,8 @@ class Win32Person : public toolkit_test::Person {
   }
   std::string text(const char* control) override { return text_of(in_window(control)); }
   bool takes_input() override { return IsWindowEnabled(window_) != 0; }
+  void key(const std::string& name) override { person::key(window_, name); }
+  std::string focus() override { return person::focused(window_, declaration_); }
 
   HWND window() const { return window_; }
 
@@ -97,6 +99,8 @@ TEST(Toolkit, ClicksReachOnlyButtonsAPersonCanReach) {
 }
 
 TEST(Toolkit, ClosingFromAnywhere) { toolkit_test::closing_from_anywhere(run); }
+
+TEST(Toolkit, KeysWorkAsInADialog) { toolkit_test::keys_work_as_in_a_dialog(run); }
 
 TEST(Toolkit, ANestedWindowIsModalToItsOpener) {
   toolkit_test::a_nested_window_is_modal_to_its_opener(run_windows, kOwnership);

@@ -78,8 +78,8 @@ TEST(Controls, TreeAboutToExpandBeforeTheExpansionWithThePreOrderIndex) {
     person::tree_expand(tree, 1);   // Indices count the items of collapsed branches too.
     person::tree_expand(tree, 99);  // No such item.
   });
-  EXPECT_EQ(lines, (Lines{"tree item_expanding 4", "not yet expanded", "tree item_expanding 1",
-                          "not yet expanded"}))
+  EXPECT_EQ(lines, (Lines{"tree item_expanding 4", "not yet expanded", "编辑框_名称 focus_lost",
+                          "tree item_expanding 1", "not yet expanded"}))
       << "about to expand, with the pre-order index";
   EXPECT_TRUE(b_expanded) << "B expanded with its loaded children";
 }
@@ -105,10 +105,10 @@ TEST(Controls, TreeADoubleClickSelectsFirstAndTogglesAnItemWithChildren) {
     b_open_after_second = expanded(tree, t.b);
     person::mouse_click(tree, {60, 110});  // Below the items: nothing.
   });
-  EXPECT_EQ(lines, (Lines{"tree selection_changed 3", "tree double_clicked 3", "selected",
-                          "tree double_clicked 3", "selected", "tree selection_changed 4",
-                          "tree double_clicked 4", "selected", "tree item_expanding 4",
-                          "tree double_clicked 4", "selected"}))
+  EXPECT_EQ(lines, (Lines{"编辑框_名称 focus_lost", "tree selection_changed 3",
+                          "tree double_clicked 3", "selected", "tree double_clicked 3", "selected",
+                          "tree selection_changed 4", "tree double_clicked 4", "selected",
+                          "tree item_expanding 4", "tree double_clicked 4", "selected"}))
       << "the item is selected first, then toggles";
   EXPECT_TRUE(b_open_after_first && !b_open_after_second) << "B opened, then shut";
 }
@@ -137,7 +137,7 @@ TEST(Controls, TreeSelectionChangesOfThePersonAndTheProgram) {
   });
   EXPECT_EQ(lines, (Lines{"tree selection_changed 0", "tree selection_changed 3",
                           "tree selection_changed -1", "tree selection_changed 3",
-                          "tree item_expanding 3"}))
+                          "tree item_expanding 3", "编辑框_名称 focus_lost"}))
       << "the person's and the program's selections";
   EXPECT_TRUE(after_delete == nullptr) << "deleting the selected item leaves nothing selected";
 }
@@ -172,8 +172,8 @@ TEST(Controls, ListAPickOrDoubleClickMakesTheRowCurrentFirst) {
     person::list_click_check_box(list, 0);  // Ticks the box; no row pick.
     ticked = row_state(list, 0, LVIS_STATEIMAGEMASK);
   });
-  EXPECT_EQ(lines, (Lines{"list row_picked 1", "current 1, selected 1", "list double_clicked 2",
-                          "current 2, selected 2"}))
+  EXPECT_EQ(lines, (Lines{"编辑框_名称 focus_lost", "list row_picked 1", "current 1, selected 1",
+                          "list double_clicked 2", "current 2, selected 2"}))
       << "the row is current and the only one selected first";
   EXPECT_EQ(ticked, INDEXTOSTATEIMAGEMASK(2)) << "the check box was ticked";
 }
@@ -243,8 +243,9 @@ TEST(Controls, FocusHidingOrDisablingTheHolderTakesItAway) {
     TreeView_SelectItem(tree, TreeView_GetRoot(tree));
     holder = GetFocus();
   });
-  EXPECT_EQ(lines, (Lines{"ok clicked", "ok focus_lost", "超级按钮_首页 clicked",
-                          "tree selection_changed 0", "超级按钮_首页 focus_lost"}))
+  EXPECT_EQ(lines,
+            (Lines{"编辑框_名称 focus_lost", "ok clicked", "ok focus_lost", "超级按钮_首页 clicked",
+                   "tree selection_changed 0", "超级按钮_首页 focus_lost"}))
       << "hiding or disabling the holder takes the focus away";
   EXPECT_TRUE(holder == window) << "the window itself holds the focus";
 }

@@ -2,6 +2,9 @@
 // logic: a CBT hook sees each toolkit window become active, and a timer then runs that window's
 // step inside the window's own message loop. When the step returns and the window is still
 // shown, it gets WM_CLOSE (as when the person closes it); a window without a step closes at once.
+//
+// Each step runs on a fiber of its own, so that it can wait for the window's own loop: a key it
+// presses is posted as keyboard input and handled by that loop while the step waits.
 #pragma once
 
 #include <windows.h>
@@ -44,5 +47,14 @@ class ModalScript {
 
 // Handles the messages waiting in the queue (posted mouse input, for one), then returns.
 void pump();
+
+// Runs `body` on a fiber of its own: a person's step that waits for a window's loop
+// (wait_for_window_loop) comes back here meanwhile and goes on when the loop resumes it.
+void run_on_fiber(std::function<void()> body);
+
+// Lets the window's own message loop handle what has been posted to it: the step waits until
+// the queue has run dry and `window` takes input again (a dialog the input opened has closed) or
+// is gone. Outside a step, pumps the queue instead.
+void wait_for_window_loop(HWND window);
 
 }  // namespace uitest

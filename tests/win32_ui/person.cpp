@@ -1,6 +1,8 @@
 #include "person.h"
 
+#include "key_names.h"
 #include "modal_script.h"
+#include "platform/ui/win32/control_ids.h"
 
 namespace uitest::person {
 namespace {
@@ -144,6 +146,37 @@ void drag(HWND control, POINT from, int dx) {
   PostMessageA(control, WM_MOUSEMOVE, MK_LBUTTON, at({from.x + dx, from.y}));
   PostMessageA(control, WM_LBUTTONUP, 0, at({from.x + dx, from.y}));
   pump();
+}
+
+void key(HWND window, const std::string& name) {
+  const scenarios::KeyName k = scenarios::key_named(name);
+  if (k.vk == 0) return;
+  HWND target = GetFocus();
+  if (target == nullptr || (target != window && !IsChild(window, target))) target = window;
+  BYTE before[256] = {};
+  GetKeyboardState(before);
+  BYTE held[256];
+  CopyMemory(held, before, sizeof held);
+  if (k.shift) held[VK_SHIFT] = held[VK_LSHIFT] = 0x80;
+  if (k.control) held[VK_CONTROL] = held[VK_LCONTROL] = 0x80;
+  SetKeyboardState(held);
+  const UINT scan = MapVirtualKeyA(static_cast<UINT>(k.vk), MAPVK_VK_TO_VSC);
+  const auto down = static_cast<LPARAM>(1 | (scan << 16));
+  const auto up = static_cast<LPARAM>(down | (1u << 30) | (1u << 31));
+  PostMessageA(target, WM_KEYDOWN, static_cast<WPARAM>(k.vk), down);
+  PostMessageA(target, WM_KEYUP, static_cast<WPARAM>(k.vk), up);
+  wait_for_window_loop(window);
+  SetKeyboardState(before);
+}
+
+std::string focused(HWND window, const ui::Window& declaration) {
+  HWND holder = GetFocus();
+  while (holder != nullptr && GetParent(holder) != window) holder = GetParent(holder);
+  if (holder == nullptr) return {};
+  const int index = GetDlgCtrlID(holder) - ui::win32::kFirstControlId;
+  if (index < 0 || index >= static_cast<int>(declaration.controls.size())) return {};
+  const char* name = declaration.controls[static_cast<size_t>(index)].name;
+  return name != nullptr ? name : "";
 }
 
 }  // namespace uitest::person

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/ui/toolkit.h"
+
 namespace uitest::person {
 
 void click(HWND button);                        // BM_CLICK
@@ -33,6 +35,13 @@ void list_double_click(HWND list, int32_t row);  // the second click of a double
 void list_click_below_rows(HWND list);
 
 void combo_select(HWND combo, int32_t index);  // CB_SETCURSEL, then CBN_SELCHANGE to the window
+
+// A key as the keyboard gives it (named as tests/scenarios/key_names.h names it): WM_KEYDOWN and
+// WM_KEYUP posted to the control with the focus (the window when none of its controls has it),
+// with Shift and Ctrl held meanwhile; the window's own loop handles them while the step waits.
+void key(HWND window, const std::string& name);
+// The declared name of the control of the window holding the focus; "" when none does.
+std::string focused(HWND window, const ui::Window& declaration);
 void toolbar_click(HWND toolbar, int32_t button);
 void drag(HWND control, POINT from, int dx);  // button down at `from`, moved dx sideways, up
 

@@ -20,7 +20,7 @@ const ui::Window& sample_window() {
           {"label", Kind::label, 8, 38, 50, 20, "名称："},
           {"编辑框_名称", Kind::edit, 60, 38, 120, 20},
           {"info", Kind::edit, 60, 62, 120, 20, "", "", ui::kReadOnly},
-          {"ok", Kind::button, 190, 38, 80, 22, "确定"},
+          {"ok", Kind::button, 190, 38, 80, 22, "确定", "", ui::kConfirm},
           {"hidden", Kind::button, 190, 62, 80, 22, "隐藏", "", ui::kHidden},
           {"picture", Kind::picture, 280, 41, 16, 16},
           {"tree", Kind::tree, 8, 90, 120, 120, "", "", ui::kItemImages},

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "key_names.h"
 #include "window_driver.h"
 
 namespace dytest {
@@ -78,5 +79,20 @@ void HeadlessPerson::toolbar_click(const char* toolbar, int32_t button) {
 }
 
 void HeadlessPerson::close() { winshim_close(window_); }
+
+void HeadlessPerson::key(const std::string& name) {
+  const scenarios::KeyName k = scenarios::key_named(name);
+  winshim_key(window_, k.vk,
+              (k.shift ? WINSHIM_KEY_SHIFT : 0u) | (k.control ? WINSHIM_KEY_CONTROL : 0u));
+}
+
+std::string HeadlessPerson::focus() {
+  const int32_t holder = winshim_get_focus(window_);
+  if (holder == 0) return {};
+  std::string name(256, '\0');
+  name.resize(static_cast<size_t>(
+      winshim_get_name(holder, name.data(), static_cast<int32_t>(name.size()))));
+  return name;
+}
 
 }  // namespace dytest

@@ -30,6 +30,8 @@ class HeadlessPerson : public scenarios::Person {
   void combo_choose(const char* combo, int32_t index) override;
   void toolbar_click(const char* toolbar, int32_t button) override;
   void close() override;
+  void key(const std::string& name) override;
+  std::string focus() override;
 
  private:
   int32_t control(const char* name) const;

@@ -14,6 +14,7 @@
 #include "config_windows.h"
 #include "headless_person.h"
 #include "journal_line.h"
+#include "keyboard_windows.h"
 #include "module.h"
 #include "picker_windows.h"
 #include "recorders.h"
@@ -35,6 +36,7 @@ std::vector<WindowScenario> all_scenarios() {
   std::vector<WindowScenario> all = scenarios::category_window_scenarios();
   for (auto& s : scenarios::picker_window_scenarios()) all.push_back(std::move(s));
   for (WindowScenario& s : scenarios::config_window_scenarios()) all.push_back(std::move(s));
+  for (WindowScenario& s : scenarios::keyboard_window_scenarios()) all.push_back(std::move(s));
   return all;
 }
 

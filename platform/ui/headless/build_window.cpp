@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/ui/declaration.h"
+#include "platform/ui/keyboard.h"
 
 namespace ui::headless {
 namespace {
@@ -77,17 +78,20 @@ BuiltWindow build_window(const Window& declaration) {
       winshim_create_top_level(declaration.name, declaration.caption, declaration.left,
                                declaration.top, declaration.width, declaration.height);
   if (top == 0) throw std::runtime_error("winshim refused the window");
-  BuiltWindow built{NativeWindow(top), {}};
+  BuiltWindow built{NativeWindow(top), {}, {}, {}};
 
-  // A control in a shape box is a child of the box, which therefore comes first.
+  // A control in a shape box is a child of the box, which therefore comes first; the tab order
+  // is the creation order.
   const Boxes boxes = resolve_boxes(declaration);
-  std::vector<int32_t> handles(declaration.controls.size(), 0);
-  for (int i : boxes.order) {
+  std::vector<int32_t>& handles = built.handles;
+  handles.assign(declaration.controls.size(), 0);
+  for (int i : keys::creation_order(declaration, boxes)) {
     const int box = boxes.box[static_cast<size_t>(i)];
     const Control& c = declaration.controls[static_cast<size_t>(i)];
     handles[static_cast<size_t>(i)] =
         create(c, box < 0 ? top : handles[static_cast<size_t>(box)], built.controls);
   }
+  built.tab_order = keys::tab_order(declaration, boxes);
   return built;
 }
 

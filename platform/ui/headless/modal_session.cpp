@@ -34,10 +34,12 @@ std::optional<Event> control_event(int32_t kind) {
 }  // namespace
 
 ModalSession::ModalSession(const Window& declaration, const Handlers& handlers)
-    : handlers_(handlers),
+    : declaration_(declaration),
+      handlers_(handlers),
       built_(build_window(declaration)),
       form_(declaration.name ? declaration.name : "", built_.window.get(), built_.controls) {
   winshim_set_event_handler(built_.window.get(), &ModalSession::on_event, this);
+  winshim_set_key_handler(built_.window.get(), &ModalSession::on_key, this);
 }
 
 void ModalSession::run() {
@@ -46,6 +48,7 @@ void ModalSession::run() {
   winshim_show_window(form_.handle(), 1);
   dispatch({Event::shown, "", -1});
   if (!form_.is_open()) return;
+  first_focus();
   // A real window is told its first client size once it is shown; windows that lay themselves
   // out on resizing rely on it.
   dispatch({Event::resized, "", -1});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/ui/declaration.h"
+#include "platform/ui/keyboard.h"
 #include "platform/ui/win32/control_ids.h"
 #include "platform/ui/win32/control_styles.h"
 #include "platform/ui/win32/list_view.h"
@@ -95,10 +96,12 @@ void build_window(const Window& w, HWND owner, void* procedure_data, WindowState
                              w.left, w.top, w.width, w.height, owner, nullptr, this_module(),
                              procedure_data);
   if (s.window == nullptr) throw std::runtime_error("Windows refused the window");
-  for (int i = 0; i < s.controls.size(); ++i) {
+  // Creation order is the tab order; the ids stay those of the declaration.
+  for (int i : keys::creation_order(w, boxes)) {
     create_control(w.controls[static_cast<size_t>(i)], rect_of(place_in_window(w, boxes, i)), s,
                    s.controls.at(i));
   }
+  s.tab_order = keys::tab_order(w, boxes);
   stack(w, boxes, s);
   RECT client{};
   GetClientRect(s.window, &client);

@@ -44,6 +44,23 @@ void draw_caption(HWND button, bool disabled, HDC dc, RECT area) {
   if (old_font != nullptr) SelectObject(dc, old_font);
 }
 
+// A dotted frame, black on a light face and white on a dark one.
+void draw_focus(HDC dc, const RECT& frame, HBRUSH face) {
+  LOGBRUSH brush{};
+  GetObjectA(face, sizeof brush, &brush);
+  const COLORREF c = brush.lbColor;
+  const int light = GetRValue(c) * 299 + GetGValue(c) * 587 + GetBValue(c) * 114;
+  HPEN pen = CreatePen(PS_DOT, 1, light >= 128000 ? RGB(0, 0, 0) : RGB(255, 255, 255));
+  HGDIOBJ old_pen = SelectObject(dc, pen);
+  HGDIOBJ old_brush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+  const int old_mode = SetBkMode(dc, TRANSPARENT);
+  Rectangle(dc, frame.left, frame.top, frame.right, frame.bottom);
+  SetBkMode(dc, old_mode);
+  SelectObject(dc, old_brush);
+  SelectObject(dc, old_pen);
+  DeleteObject(pen);
+}
+
 }  // namespace
 
 void draw(const LiveControl& c, const DRAWITEMSTRUCT& item, HBRUSH face) {
@@ -62,10 +79,12 @@ void draw(const LiveControl& c, const DRAWITEMSTRUCT& item, HBRUSH face) {
     draw_picture(c.pictures, c.picture[pressed ? 2 : hot ? 1 : 0], disabled, dc, area);
   }
   draw_caption(item.hwndItem, disabled, dc, area);
-  if ((item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT)) {
+  // The focus shows always, not only once the keyboard has been used, and in a colour that
+  // stands out from any face the theme gives.
+  if (item.itemState & ODS_FOCUS) {
     RECT focus = item.rcItem;
     InflateRect(&focus, -kPadding, -kPadding);
-    DrawFocusRect(dc, &focus);
+    draw_focus(dc, focus, face);
   }
 }
 

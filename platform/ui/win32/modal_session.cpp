@@ -12,6 +12,7 @@ thread_local ModalSession* ModalSession::innermost_ = nullptr;
 
 ModalSession::ModalSession(const Window& declaration, const Handlers& handlers)
     : classes_(&ModalSession::window_procedure),
+      declaration_(declaration),
       handlers_(handlers),
       form_(state_, [this] { close(); }),
       outer_(innermost_) {
@@ -48,6 +49,7 @@ void ModalSession::run() {
       owner_disabled_ = true;
     }
     raise(Event::shown);
+    if (state_.open) first_focus();
   }
   if (state_.open) {
     // Whatever size messages came while showing, the logic hears of the first client size once,
@@ -72,7 +74,7 @@ void ModalSession::run_loop() {
       PostQuitMessage(static_cast<int>(msg.wParam));
       break;
     }
-    if (IsDialogMessageA(state_.window, &msg)) continue;
+    if (on_key(msg)) continue;
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
   }

@@ -13,6 +13,7 @@
 
 #include <windows.h>
 
+#include "platform/ui/keyboard.h"
 #include "platform/ui/toolkit.h"
 #include "platform/ui/win32/form.h"
 #include "platform/ui/win32/window_classes.h"
@@ -45,6 +46,13 @@ class ModalSession {
   void on_size(WPARAM wparam, LPARAM lparam);
 
   void run_loop();
+  // The keyboard, seen by the loop before the focused control (platform/ui/keyboard.h); true:
+  // the loop took the key.
+  bool on_key(const MSG& msg);
+  void act(const keys::Action& action);
+  bool usable(int index) const;
+  // The first usable tab stop takes the focus when the logic gave it to none.
+  void first_focus();
   void close();
   void note_destruction();  // destroyed is raised once, whatever destroys the window
   void enable_owner();
@@ -53,6 +61,7 @@ class ModalSession {
   void raise(Event event, const std::string& control = {}, int32_t index = -1);
 
   WindowClasses classes_;
+  const Window& declaration_;
   const Handlers& handlers_;
   WindowState state_;
   Win32Form form_;

@@ -38,7 +38,14 @@ LRESULT procedure(LiveControl& c, UINT msg, WPARAM wparam, LPARAM lparam) {
     fill_background(c.hwnd, reinterpret_cast<HDC>(wparam));
     return 1;
   }
-  return CallWindowProcA(c.native, c.hwnd, msg, wparam, lparam);
+  const LRESULT result = CallWindowProcA(c.native, c.hwnd, msg, wparam, lparam);
+  // The keyboard is on the hot button: the first when the focus comes, none once it leaves.
+  if (msg == WM_SETFOCUS && SendMessageA(c.hwnd, TB_GETHOTITEM, 0, 0) < 0) {
+    SendMessageA(c.hwnd, TB_SETHOTITEM, 0, 0);
+  } else if (msg == WM_KILLFOCUS) {
+    SendMessageA(c.hwnd, TB_SETHOTITEM, static_cast<WPARAM>(-1), 0);
+  }
+  return result;
 }
 
 }  // namespace ui::win32::toolbar

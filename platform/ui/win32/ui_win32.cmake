@@ -6,12 +6,14 @@ get_filename_component(_dy_ui_win32_root "${CMAKE_CURRENT_LIST_DIR}/../../.." AB
 set(_dy_ui_win32 "${CMAKE_CURRENT_LIST_DIR}")
 add_library(duoyong_ui_win32 STATIC
   ${_dy_ui_win32}/../declaration.cpp
+  ${_dy_ui_win32}/../keyboard.cpp
   ${_dy_ui_win32}/../report.cpp
   ${_dy_ui_win32}/build_window.cpp
   ${_dy_ui_win32}/button.cpp
   ${_dy_ui_win32}/control_styles.cpp
   ${_dy_ui_win32}/edit_box.cpp
   ${_dy_ui_win32}/form.cpp
+  ${_dy_ui_win32}/keyboard.cpp
   ${_dy_ui_win32}/list_view.cpp
   ${_dy_ui_win32}/live_controls.cpp
   ${_dy_ui_win32}/modal_session.cpp

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/ui/win32/live_controls.h"
 #include "platform/ui/win32/resources.h"
@@ -16,6 +17,7 @@ struct WindowState {
   std::string name;  // the declaration's
   HWND window = nullptr;
   LiveControls controls;
+  std::vector<int> tab_order;  // declaration indices (platform/ui/keyboard.h)
   Resources resources;
   std::optional<COLORREF> background;
 

@@ -93,7 +93,20 @@ windows_side() {
   echo "== Windows window toolkit under Wine"
   "$root/scripts/win32-ui-test.sh" 2>&1 | tee "$logs/win32-ui-suite.log" || rc=$?
   slowest "$logs/win32-ui-suite.log"
-  return $rc
+  [ $rc = 0 ] || return $rc
+  # The release takes build/linux as it stands after the Linux build, and build/win32.
+  echo "== Release: both archives in dist/, the stripped DLL tested, the samples built against them"
+  "$root/scripts/release.sh" --tested || return $?
+  echo "== try-windows: the reference host on a virtual display for a few seconds, ending cleanly"
+  (
+    unset DISPLAY
+    # shellcheck source=scripts/wine-env.sh
+    source "$root/scripts/wine-env.sh"
+    trap 'kill "$DUOYONG_XVFB_PID" 2>/dev/null || true' EXIT
+    out=$("$root/scripts/try-windows.sh" --no-build --seconds 3)
+    echo "$out"
+    grep -q '^shown' <<<"$out"
+  )
 }
 
 step "Linux build"
@@ -137,20 +150,8 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest_suite "$root/build/asan"
 unset DUOYONG_TEST_DEPTH
 
-step "Windows build under Wine, Windows window toolkit under Wine (beside the Linux suites)"
+step "Windows build under Wine, Windows window toolkit under Wine, release, try-windows (beside the Linux suites)"
 wait_for windows
-step "Release: both archives in dist/, the stripped DLL tested, the samples built against them"
-"$root/scripts/release.sh" --tested
-step "try-windows: the reference host on a virtual display for a few seconds, ending cleanly"
-(
-  unset DISPLAY
-  # shellcheck source=scripts/wine-env.sh
-  source "$root/scripts/wine-env.sh"
-  trap 'kill "$DUOYONG_XVFB_PID" 2>/dev/null || true' EXIT
-  out=$("$root/scripts/try-windows.sh" --no-build --seconds 3)
-  echo "$out"
-  grep -q '^shown' <<<"$out"
-)
 step "Benchmarks: ratios against the committed figures"
 "$root/scripts/bench.sh"
 step "Fuzzing: quoting round trips against the server, and the splitting of text arguments (beside the suites)"

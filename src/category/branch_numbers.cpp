@@ -69,26 +69,55 @@ namespace {
 
 // The text of the branch read below `start`: the start, the descent along the last child of each
 // level, then the level-by-level collection, each followed by ",".
-std::string 分支文本(const std::string& start, const ChildLists& children) {
-  NumberList branch;
-  branch.hold(start);
+std::string 分支文本(int32_t start, const NumberGraph& graph) {
+  // The walk goes by the numbers' ids: `met` holds what the list has (the start held apart).
+  std::vector<char> met(graph.numbers.size(), 0), walked(graph.numbers.size(), 0);
+  std::vector<int32_t> entries;
+  const auto add = [&](int32_t number) {
+    if (number < 0 || met[static_cast<size_t>(number)]) return;
+    met[static_cast<size_t>(number)] = 1;
+    entries.push_back(number);
+  };
+  if (start >= 0) {
+    met[static_cast<size_t>(start)] = 1;
+    walked[static_cast<size_t>(start)] = 1;
+  }
   // Down along the last child of each level. A number this walk already stood on closes a
   // circle of 上级编号, which would never end.
-  std::unordered_set<std::string> walked{start};
-  for (std::string parent = start; !parent.empty();) {
-    const auto read = children.find(parent);
-    parent.clear();
-    if (read == children.end()) break;
-    for (const std::string& number : read->second) {
+  for (int32_t parent = start; parent >= 0;) {
+    const std::vector<int32_t>& below = graph.children(parent);
+    parent = NumberGraph::kNoNumber;
+    for (const int32_t number : below) {
       parent = number;
-      if (!number.empty()) branch.add(number);
+      add(number);
     }
-    if (!parent.empty() && !walked.insert(parent).second) break;
+    if (parent >= 0 && walked[static_cast<size_t>(parent)]++ != 0) break;
   }
-  collect_levels(branch.entries(), children, branch);
+  // Then level by level below all of them, as collect_levels does.
+  std::vector<int32_t> level = entries;
+  while (true) {
+    host::trace("001_043_2001_032", "子程序_取类别编号1");
+    const size_t before = entries.size();
+    for (const int32_t parent : level) {
+      for (const int32_t number : graph.children(parent)) add(number);
+    }
+    if (entries.size() == before) break;
+    level.assign(entries.begin() + static_cast<std::ptrdiff_t>(before), entries.end());
+  }
 
-  std::string joined = start + ",";
-  for (const std::string& number : branch.entries()) joined += number + ",";
+  static const std::string none;
+  const std::string& first = start >= 0 ? graph.numbers[static_cast<size_t>(start)] : none;
+  size_t length = first.size() + 1;
+  for (const int32_t number : entries)
+    length += graph.numbers[static_cast<size_t>(number)].size() + 1;
+  std::string joined;
+  joined.reserve(length);
+  joined += first;
+  joined += ',';
+  for (const int32_t number : entries) {
+    joined += graph.numbers[static_cast<size_t>(number)];
+    joined += ',';
+  }
   return joined;
 }
 
@@ -97,23 +126,25 @@ std::string 分支文本(const std::string& start, const ChildLists& children) {
 std::string 外部接口_取类别编号(int32_t C, const std::string& T, const std::string& N,
                                 const std::string& F) {
   host::trace("001_043_2001_031", "外部接口_取类别编号");
-  std::string start;
-  std::optional<ChildLists> children;
-  if (std::optional<NumberedBranch> read = read_numbered_branch_at_once(C, T, F, N)) {
-    start = std::move(read->start);
-    children = std::move(read->children);
+  NumberGraph graph;
+  int32_t start = NumberGraph::kNoNumber;
+  if (std::optional<NumberedGraph> read = read_numbered_graph_at_once(C, T, F, N)) {
+    start = read->start;
+    graph = std::move(read->graph);
+    if (start < 0) return {};
   } else {
     db::Sql sql(C);
     sql.lit("select * from ").qn(T).lit(" where `分类项`='").q(F);
     sql.lit("' and `类别编号`='").q(N).lit("'");
     const db::QueryResult found = db::query(C, sql.str());
     if (found.outcome == db::Outcome::failed) return {};
-    start = found.rows.text("类别编号");  // the number as stored
+    const std::string stored = found.rows.text("类别编号");  // the number as stored
+    if (stored.empty()) return {};
+    const std::optional<ChildLists> children = read_branch({stored}, level_reader(C, T, F));
+    if (!children) return {};
+    graph = graph_of(*children, stored, start);
   }
-  if (start.empty()) return {};
-  if (!children) children = read_branch({start}, level_reader(C, T, F));
-  if (!children) return {};
-  return 分支文本(start, *children);
+  return 分支文本(start, graph);
 }
 
 std::optional<std::string> 子程序_按行取类别编号(int32_t C, const std::string& T, int64_t id,
@@ -121,7 +152,9 @@ std::optional<std::string> 子程序_按行取类别编号(int32_t C, const std:
   std::optional<NumberedBranch> read = read_row_branch_at_once(C, T, F, id);
   if (!read) return std::nullopt;
   host::trace("001_043_2001_031", "外部接口_取类别编号");
-  return 分支文本(read->start, read->children);
+  int32_t start = NumberGraph::kNoNumber;
+  const NumberGraph graph = graph_of(read->children, read->start, start);
+  return 分支文本(start, graph);
 }
 
 }  // namespace category

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
 #include <memory>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 
@@ -132,7 +134,74 @@ class LevelStatements {
   bool facts_read_ = false, by_id_ = false;
 };
 
-std::optional<int64_t> id_of(const std::string& text) {
+// Texts given dense ids in the order first met, in one open-addressed table over one buffer of
+// the texts: a classification of any size is interned with a handful of allocations, not one per
+// text, and a lookup touches a slot and its text.
+class TextIds {
+ public:
+  static constexpr int32_t kNone = -1;
+
+  explicit TextIds(size_t expected = 0) { rehash(expected); }
+
+  // The id of text, a new one if it was not met before (`added`).
+  int32_t intern(std::string_view text, bool& added) {
+    const uint64_t hash = std::hash<std::string_view>{}(text);
+    size_t at = slot_of(text, hash);
+    added = slots_[at].id == kNone;
+    if (!added) return slots_[at].id;
+    const auto id = static_cast<int32_t>(ends_.size());
+    texts_.append(text);
+    ends_.push_back(texts_.size());
+    slots_[at] = {hash, id};
+    if (ends_.size() * 2 > slots_.size()) rehash(ends_.size());
+    return id;
+  }
+
+  int32_t find(std::string_view text) const {
+    return slots_[slot_of(text, std::hash<std::string_view>{}(text))].id;
+  }
+
+  std::string_view text(int32_t id) const {
+    const size_t begin = id == 0 ? 0 : ends_[static_cast<size_t>(id) - 1];
+    return std::string_view(texts_).substr(begin, ends_[static_cast<size_t>(id)] - begin);
+  }
+  size_t size() const { return ends_.size(); }
+
+ private:
+  struct Slot {
+    uint64_t hash = 0;
+    int32_t id = kNone;
+  };
+
+  // The slot of text, or the free one where it would go.
+  size_t slot_of(std::string_view text, uint64_t hash) const {
+    const size_t mask = slots_.size() - 1;
+    for (size_t at = hash & mask;; at = (at + 1) & mask) {
+      const Slot& slot = slots_[at];
+      if (slot.id == kNone || (slot.hash == hash && this->text(slot.id) == text)) return at;
+    }
+  }
+
+  // Room for twice `count` slots at least (a power of two), the ids kept.
+  void rehash(size_t count) {
+    size_t capacity = 16;
+    while (capacity < count * 2 + 2) capacity *= 2;
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(capacity, Slot{});
+    for (const Slot& slot : old) {
+      if (slot.id == kNone) continue;
+      size_t at = slot.hash & (capacity - 1);
+      while (slots_[at].id != kNone) at = (at + 1) & (capacity - 1);
+      slots_[at] = slot;
+    }
+  }
+
+  std::vector<Slot> slots_;
+  std::string texts_;         // every text, one after the other
+  std::vector<size_t> ends_;  // by id: where its text ends in texts_
+};
+
+std::optional<int64_t> id_of(std::string_view text) {
   int64_t id = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
@@ -189,88 +258,117 @@ class ClassificationRows {
     db::QueryResult rows = run(sql.str());
     if (rows.outcome != db::Outcome::stored) return std::nullopt;
 
-    // Each weight once, by its position; a number's weight and a category's parent by it.
+    // Each weight once, by its position; each number as stored once, by its id, with the
+    // position of its weight (its child list); a category's parent by the position of its weight.
     ClassificationRows read;
-    std::unordered_map<std::string, int32_t> weights;
-    weights.reserve(rows.rows.row_count());
-    const auto weight_at = [&](std::string weight) {
-      const auto [at, added] = weights.emplace(std::move(weight), weights.size());
-      return at->second;
+    NumberGraph& graph = read.graph_;
+    TextIds weights(rows.rows.row_count());
+    read.ids_ = TextIds(rows.rows.row_count());
+    const auto weight_at = [&](std::string_view weight) {
+      bool added = false;
+      return weights.intern(weight, added);
     };
     struct Row {
       int64_t id;
-      std::string number;
+      int32_t number;  // kNoNumber: none
       int32_t parent;  // -1: none
     };
     std::vector<Row> categories;
     categories.reserve(rows.rows.row_count());
-    read.weight_of_.reserve(rows.rows.row_count());
     for (rows.rows.first(); rows.rows.at_row(); rows.rows.next()) {
       const int32_t r = rows.rows.integer(0);
-      std::string own = rows.rows.text(3);
+      const std::string_view own = rows.rows.view(3);
       if (r >= 0) {
         if (static_cast<size_t>(r) < keys.size() && !own.empty()) {
-          read.weight_of_.emplace(keys[static_cast<size_t>(r)], weight_at(std::move(own)));
+          read.key_weights_.emplace(keys[static_cast<size_t>(r)], weight_at(own));
         }
         continue;
       }
-      const std::optional<int64_t> id = id_of(rows.rows.text(1));
+      const std::optional<int64_t> id = id_of(rows.rows.view(1));
       if (!id) return std::nullopt;
-      std::string number = rows.rows.text(2), parent = rows.rows.text(4);
-      if (!own.empty()) read.weight_of_.emplace(number, weight_at(std::move(own)));
-      categories.push_back(
-          {*id, std::move(number), parent.empty() ? -1 : weight_at(std::move(parent))});
-    }
-    rows.rows.release();
-    read.children_.resize(weights.size());
-    read.first_of_.resize(weights.size());
-    weights = {};
-    // Siblings, and the categories of one number, in `id` order.
-    std::stable_sort(categories.begin(), categories.end(),
-                     [](const Row& a, const Row& b) { return a.id < b.id; });
-    for (Row& row : categories) {
-      if (!row.number.empty()) {
-        const auto own = read.weight_of_.find(row.number);
-        if (own != read.weight_of_.end() && read.first_of_[own->second].empty()) {
-          read.first_of_[own->second] = row.number;
+      const std::string_view number = rows.rows.view(2), parent = rows.rows.view(4);
+      int32_t number_id = NumberGraph::kNoNumber;
+      if (!number.empty()) {
+        bool added = false;
+        number_id = read.ids_.intern(number, added);
+        if (added) graph.list_of.push_back(-1);
+        if (!own.empty() && graph.list_of[static_cast<size_t>(number_id)] < 0) {
+          graph.list_of[static_cast<size_t>(number_id)] = weight_at(own);
         }
       }
-      if (row.parent >= 0) read.children_[row.parent].push_back(std::move(row.number));
+      categories.push_back({*id, number_id, parent.empty() ? -1 : weight_at(parent)});
+    }
+    rows.rows.release();
+    graph.numbers.reserve(read.ids_.size());
+    for (size_t k = 0; k < read.ids_.size(); ++k) {
+      graph.numbers.emplace_back(read.ids_.text(static_cast<int32_t>(k)));
+    }
+    graph.lists.resize(weights.size());
+    read.first_of_.assign(weights.size(), NumberGraph::kNoNumber);
+    // Siblings, and the categories of one number, in `id` order (a scan of a table keyed by `id`
+    // gives them so already).
+    const auto by_id = [](const Row& a, const Row& b) { return a.id < b.id; };
+    if (!std::is_sorted(categories.begin(), categories.end(), by_id)) {
+      std::stable_sort(categories.begin(), categories.end(), by_id);
+    }
+    for (const Row& row : categories) {
+      if (row.number >= 0) {
+        const int32_t own = graph.list_of[static_cast<size_t>(row.number)];
+        if (own >= 0 && read.first_of_[static_cast<size_t>(own)] < 0) {
+          read.first_of_[static_cast<size_t>(own)] = row.number;
+        }
+      }
+      if (row.parent >= 0) graph.lists[static_cast<size_t>(row.parent)].push_back(row.number);
     }
     return read;
   }
 
-  // The children of a number, in `id` order.
-  const std::vector<std::string>& children(const std::string& number) const {
-    static const std::vector<std::string> none;
-    if (number.empty()) return none;
-    const auto weight = weight_of_.find(number);
-    return weight != weight_of_.end() ? children_[weight->second] : none;
+  // The id of the first category (by `id`) numbered as `number`; kNoNumber if none.
+  int32_t first_numbered(const std::string& number) const {
+    const int32_t weight = weight_of(number);
+    return weight < 0 ? NumberGraph::kNoNumber : first_of_[static_cast<size_t>(weight)];
   }
 
-  // The number as stored of the first category (by `id`) numbered as `number`; empty if none.
-  std::string first_numbered(const std::string& number) const {
-    const auto weight = weight_of_.find(number);
-    if (number.empty() || weight == weight_of_.end()) return {};
-    return first_of_[weight->second];
-  }
+  const std::string& number(int32_t id) const { return graph_.numbers[static_cast<size_t>(id)]; }
 
   // A level reader over the rows read: no statements.
   LevelReader reader() const {
     return [this](const std::vector<std::string>& parents) {
-      std::vector<std::vector<std::string>> level;
-      level.reserve(parents.size());
-      for (const std::string& parent : parents) level.push_back(children(parent));
+      std::vector<std::vector<std::string>> level(parents.size());
+      for (size_t k = 0; k < parents.size(); ++k) {
+        const int32_t weight = weight_of(parents[k]);
+        if (weight < 0) continue;
+        for (const int32_t child : graph_.lists[static_cast<size_t>(weight)]) {
+          level[k].push_back(child < 0 ? std::string()
+                                       : graph_.numbers[static_cast<size_t>(child)]);
+        }
+      }
       return std::optional(std::move(level));
     };
   }
 
+  // The rows as a graph of ids; the rows are spent.
+  NumberGraph take_graph() { return std::move(graph_); }
+
  private:
-  // The position of its weight by number as read or asked; the children and the first
-  // category's number by the position of a weight.
-  std::unordered_map<std::string, int32_t> weight_of_;
-  std::vector<std::vector<std::string>> children_;
-  std::vector<std::string> first_of_;
+  // The position of a number's weight (its child list), as read or asked; -1 for none.
+  int32_t weight_of(const std::string& number) const {
+    if (number.empty()) return -1;
+    const int32_t id = ids_.find(number);
+    if (id >= 0) {
+      const int32_t weight = graph_.list_of[static_cast<size_t>(id)];
+      if (weight >= 0) return weight;
+    }
+    const auto key = key_weights_.find(number);
+    return key != key_weights_.end() ? key->second : -1;
+  }
+
+  // Each number read by its id, the positions of their weights and the child lists by them; the
+  // weights of the numbers asked about; the first category's id by the position of a weight.
+  NumberGraph graph_;
+  TextIds ids_;
+  std::unordered_map<std::string, int32_t> key_weights_;
+  std::vector<int32_t> first_of_;
 };
 
 // The recursive statement's rows are (r, p, i, n): r is the position of the root a row is a
@@ -476,8 +574,10 @@ std::optional<NumberedBranch> read_numbered_branch_at_once(int32_t connection,
     const std::optional<ClassificationRows> rows =
         ClassificationRows::read(connection, table, classification, {number}, run);
     if (!rows) return std::nullopt;
-    NumberedBranch branch{rows->first_numbered(number), {}};
-    if (branch.start.empty()) return branch;
+    const int32_t start = rows->first_numbered(number);
+    NumberedBranch branch;
+    if (start < 0) return branch;
+    branch.start = rows->number(start);
     std::optional<ChildLists> children = read_branch({branch.start}, rows->reader());
     if (!children) return std::nullopt;
     branch.children = std::move(*children);
@@ -496,6 +596,53 @@ std::optional<NumberedBranch> read_numbered_branch_at_once(int32_t connection,
       });
   if (!branch && cut) return whole();
   return branch;
+}
+
+NumberGraph graph_of(const ChildLists& children, const std::string& start, int32_t& start_id) {
+  NumberGraph graph;
+  std::unordered_map<std::string, int32_t> ids;
+  const auto id = [&](const std::string& number) {
+    if (number.empty()) return NumberGraph::kNoNumber;
+    const auto [at, added] = ids.emplace(number, static_cast<int32_t>(graph.numbers.size()));
+    if (added) {
+      graph.numbers.push_back(number);
+      graph.list_of.push_back(-1);
+    }
+    return at->second;
+  };
+  start_id = id(start);
+  for (const auto& [parent, list] : children) {
+    const int32_t parent_id = id(parent);
+    if (parent_id < 0) continue;
+    std::vector<int32_t> listed;
+    listed.reserve(list.size());
+    for (const std::string& child : list) listed.push_back(id(child));
+    graph.list_of[static_cast<size_t>(parent_id)] = static_cast<int32_t>(graph.lists.size());
+    graph.lists.push_back(std::move(listed));
+  }
+  return graph;
+}
+
+std::optional<NumberedGraph> read_numbered_graph_at_once(int32_t connection,
+                                                         const std::string& table,
+                                                         const std::string& classification,
+                                                         const std::string& number) {
+  const db::Runner run = db::runner_of(connection);
+  if (branch_read(connection, table, run) == BranchRead::classification) {
+    std::optional<ClassificationRows> rows =
+        ClassificationRows::read(connection, table, classification, {number}, run);
+    if (!rows) return std::nullopt;
+    NumberedGraph read;
+    read.start = rows->first_numbered(number);
+    read.graph = rows->take_graph();
+    return read;
+  }
+  std::optional<NumberedBranch> branch =
+      read_numbered_branch_at_once(connection, table, classification, number);
+  if (!branch) return std::nullopt;
+  NumberedGraph read;
+  read.graph = graph_of(branch->children, branch->start, read.start);
+  return read;
 }
 
 std::optional<NumberedBranch> read_row_branch_at_once(int32_t connection, const std::string& table,

@@ -81,6 +81,35 @@ std::optional<NumberedBranch> read_numbered_branch_at_once(int32_t connection,
                                                            const std::string& classification,
                                                            const std::string& number);
 
+// A branch's child lists with each number (compared as stored) given a dense id, so that a walk
+// over a branch of any size marks what it met in a bitmap and makes its strings only at the end.
+struct NumberGraph {
+  static constexpr int32_t kNoNumber = -1;  // a row without a number
+  std::vector<std::string> numbers;         // by id
+  std::vector<int32_t> list_of;             // by id: the position of its child list, -1: none
+  std::vector<std::vector<int32_t>> lists;  // the children's ids, in the order read
+
+  const std::vector<int32_t>& children(int32_t id) const {
+    static const std::vector<int32_t> none;
+    if (id < 0 || list_of[static_cast<size_t>(id)] < 0) return none;
+    return lists[static_cast<size_t>(list_of[static_cast<size_t>(id)])];
+  }
+};
+
+// The graph of child lists read, with `start` among its numbers (its id in start_id).
+NumberGraph graph_of(const ChildLists& children, const std::string& start, int32_t& start_id);
+
+// As read_numbered_branch_at_once, the children by id; `start` is kNoNumber where no category is
+// numbered as asked. Where the classification is read whole, its graph is made as it is read.
+struct NumberedGraph {
+  int32_t start = NumberGraph::kNoNumber;
+  NumberGraph graph;
+};
+std::optional<NumberedGraph> read_numbered_graph_at_once(int32_t connection,
+                                                         const std::string& table,
+                                                         const std::string& classification,
+                                                         const std::string& number);
+
 // As read_numbered_branch_at_once, for the number that the row with this `id` holds, looked up
 // in the same recursive statement. nullopt where the walk here is not one recursive statement,
 // where it failed, was cut, or found no start: the caller then looks the number up itself.

@@ -90,6 +90,14 @@ std::string ResultSet::text(int position) const {
   return std::string(row_[position], lengths_[position]);
 }
 
+std::string_view ResultSet::view(int position) const {
+  if (row_ == nullptr || position < 0 || static_cast<std::size_t>(position) >= names_.size() ||
+      row_[position] == nullptr) {
+    return {};
+  }
+  return std::string_view(row_[position], lengths_[position]);
+}
+
 int32_t ResultSet::integer(int position) const {
   if (row_ == nullptr || position < 0 || static_cast<std::size_t>(position) >= names_.size() ||
       row_[position] == nullptr) {

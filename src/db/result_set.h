@@ -36,6 +36,8 @@ class ResultSet {
   // read as an empty text and 0.
   std::string text(std::string_view column) const { return text(index_of(column)); }
   std::string text(int position) const;
+  // As text, without a copy: valid until the row moves or the result is released.
+  std::string_view view(int position) const;
   int32_t integer(std::string_view column) const { return integer(index_of(column)); }
   int32_t integer(int position) const;
 

@@ -13,11 +13,11 @@ void report(const std::string& line) { platform::report_line(line.c_str()); }
 
 void* HostLibrary::symbol(const char* name) {
   if (handle_ == nullptr && !load_failed_) {
-    handle_ = platform::open_library(base_name_);
+    std::string error;
+    handle_ = platform::open_library(base_name_, error);
     if (handle_ == nullptr) {
       load_failed_ = true;
-      report("duoyong: host library " + std::string(base_name_) +
-             " not loaded: " + platform::library_error() + "\n");
+      report("duoyong: host library " + std::string(base_name_) + " not loaded: " + error + "\n");
     }
   }
   if (handle_ == nullptr) return nullptr;

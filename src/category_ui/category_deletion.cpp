@@ -41,13 +41,15 @@ namespace category_ui {
 // each level below N's children reports "001_043_2001_022", the walk that reads it).
 void 子程序_收集类别(const std::string& 编号, 类别会话& 会话);
 
-// 全局_关联记录列表 := the ids of the main-table rows filed under each collected number, in
-// list order, read for many numbers at once (trace "001_043_2001_018").
-void 子程序_收集关联记录(类别会话& 会话);
+// The ids of the main-table rows filed under each number, in list order, read for many numbers
+// at once (trace "001_043_2001_018"): what 全局_关联记录列表 holds.
+std::vector<std::string> 子程序_收集关联记录(const 类别设置参数& 参数,
+                                             const std::vector<std::string>& 编号列表);
 
-// 全局_关联值列表 := 参数_主表字段2 of each collected record that is still there, empty or not
-// (trace "001_043_2001_021").
-void 子程序_收集关联值(类别会话& 会话);
+// 参数_主表字段2 of each record that is still there, empty or not (trace "001_043_2001_021"):
+// what 全局_关联值列表 holds.
+std::vector<std::string> 子程序_收集关联值(const 类别设置参数& 参数,
+                                           const std::vector<std::string>& 记录列表);
 
 ui::Handlers 窗口_删除确认_处理(类别会话& 会话);
 
@@ -92,9 +94,8 @@ void 值表(db::Sql& sql, const std::vector<std::string>& values, size_t first, 
 }
 
 // A query of the main table, logged under its name.
-db::QueryResult 查主表(const std::string& statement, 类别会话& 会话) {
-  return db::logged_query(会话.参数.参数_句柄, 会话.参数.参数_员工编号, 会话.参数.参数_主表名,
-                          statement);
+db::QueryResult 查主表(const std::string& statement, const 类别设置参数& p) {
+  return db::logged_query(p.参数_句柄, p.参数_员工编号, p.参数_主表名, statement);
 }
 
 // The branch below N in the current classification (other trees may use the same numbers): in
@@ -130,14 +131,13 @@ void 子程序_收集类别(const std::string& 编号, 类别会话& 会话) {
   auto& numbers = 会话.删除类别.全局_类别编号列表;
   numbers = category::pre_order(编号, *children);
   numbers.push_back(编号);
-  子程序_收集关联记录(会话);
+  会话.删除类别.全局_关联记录列表 = 子程序_收集关联记录(会话.参数, numbers);
 }
 
-void 子程序_收集关联记录(类别会话& 会话) {
-  报告("001_043_2001_018", 会话);
-  const auto& p = 会话.参数;
-  const std::vector<std::string>& numbers = 会话.删除类别.全局_类别编号列表;
-  auto& ids = 会话.删除类别.全局_关联记录列表;
+std::vector<std::string> 子程序_收集关联记录(const 类别设置参数& p,
+                                             const std::vector<std::string>& numbers) {
+  host::trace("001_043_2001_018", p.参数_员工编号);
+  std::vector<std::string> ids;
   // Many numbers to a statement, each row with the position of the number it matched (the
   // comparison stays the server's); a failed statement skips its numbers.
   分批发送(
@@ -155,7 +155,7 @@ void 子程序_收集关联记录(类别会话& 会话) {
         sql.lit("=p.`n`");
       },
       [&](const std::string& statement, size_t first, size_t end) {
-        db::QueryResult records = 查主表(statement, 会话);
+        db::QueryResult records = 查主表(statement, p);
         if (records.outcome != db::Outcome::stored) return true;
         // Grouped by number in list order; within a number, in the order the server sent them.
         std::vector<std::pair<int64_t, std::string>> found;
@@ -170,14 +170,14 @@ void 子程序_收集关联记录(类别会话& 会话) {
         return true;
       },
       db::runner_of(p.参数_句柄));
+  return ids;
 }
 
-void 子程序_收集关联值(类别会话& 会话) {
-  报告("001_043_2001_021", 会话);
-  const auto& p = 会话.参数;
+std::vector<std::string> 子程序_收集关联值(const 类别设置参数& p,
+                                           const std::vector<std::string>& ids) {
+  host::trace("001_043_2001_021", p.参数_员工编号);
   const bool only_id = p.参数_主表字段2 == "id";
-  const std::vector<std::string>& ids = 会话.删除类别.全局_关联记录列表;
-  auto& values = 会话.删除类别.全局_关联值列表;
+  std::vector<std::string> values;
   分批发送(
       p.参数_句柄, ids,
       [&](db::Sql& sql, size_t first, size_t end) {
@@ -187,7 +187,7 @@ void 子程序_收集关联值(类别会话& 会话) {
         值表(sql, ids, first, end);
       },
       [&](const std::string& statement, size_t first, size_t end) {
-        db::QueryResult records = 查主表(statement, 会话);
+        db::QueryResult records = 查主表(statement, p);
         if (records.outcome == db::Outcome::failed) return true;
         // Each record's value, empty or not, in the order of the records; a record no longer
         // there has none.
@@ -202,6 +202,7 @@ void 子程序_收集关联值(类别会话& 会话) {
         return true;
       },
       db::runner_of(p.参数_句柄));
+  return values;
 }
 
 namespace {
@@ -249,8 +250,7 @@ bool 删除记录(db::WriteTransaction& transaction, 类别会话& 会话) {
   const auto& p = 会话.参数;
   auto& lists = 会话.删除类别;
   if (!p.参数_是否单表) {
-    lists.全局_关联值列表.clear();
-    子程序_收集关联值(会话);
+    lists.全局_关联值列表 = 子程序_收集关联值(p, lists.全局_关联记录列表);
     // Each value once: the statement's result is the same.
     std::vector<std::string> values;
     std::unordered_set<std::string> seen;

@@ -123,6 +123,9 @@ Action decide(const Window& window, const std::vector<int>& order,
       if (kind == Kind::button) return {Action::click, focused};
       if (kind == Kind::toolbar) return {Action::toolbar_press, focused};
       if (multiline && !press.control) return {Action::native};
+      // A combo box's own: its open list takes the choice there. A page picked in a pager's jump
+      // box must never also press a window's 确定 (the deletion window's deletes).
+      if (kind == Kind::combo) return {Action::native};
       const int confirm = confirming(window, usable);
       if (confirm >= 0) return {Action::click, confirm};
       if (confirm == -1 && kind == Kind::tree) return {Action::double_click, focused};

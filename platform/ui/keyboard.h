@@ -5,7 +5,8 @@
 // - Esc does what the close box does.
 // - Enter presses the focused button (or the focused toolbar button); elsewhere it presses the
 //   window's confirming button (the one declared kConfirm). A multi-line edit keeps Enter for a
-//   new line: Ctrl+Enter confirms there. In a window without a confirming button, Enter on a tree
+//   new line: Ctrl+Enter confirms there; a combo box (a pager's jump box) keeps Enter for its own
+//   list and confirms nothing. In a window without a confirming button, Enter on a tree
 //   does what a double click on its selected item does, and nothing else.
 // - Space presses the focused button or toolbar button, and ticks or unticks the current row of a
 //   list with check boxes; elsewhere it is the control's own (an edit types a blank).

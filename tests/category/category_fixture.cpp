@@ -1,5 +1,6 @@
 #include "category_fixture.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace cattest {
@@ -75,13 +76,22 @@ std::string quoted(const dytest::TestDatabase& db, const std::string& value) {
 }
 
 void insert_categories(const dytest::TestDatabase& db, const std::vector<Category>& rows) {
-  for (const Category& r : rows) {
-    db.exec(
+  // A few hundred rows a statement: deep fixtures take seconds, not a round trip (and on a
+  // cluster a certification) per row.
+  constexpr std::size_t kRowsPerStatement = 500;
+  for (std::size_t first = 0; first < rows.size(); first += kRowsPerStatement) {
+    std::string sql =
         "insert into personmanage_sort (`id`,`类别编号`,`类别名称`,`上级编号`,`分类项`,"
-        "`图标索引`,`修改编号`) values (" +
-        std::to_string(r.id) + "," + quoted(db, r.number) + "," + quoted(db, r.name) + "," +
-        quoted(db, r.parent) + "," + quoted(db, r.classification) + "," + std::to_string(r.icon) +
-        "," + quoted(db, r.number) + ")");
+        "`图标索引`,`修改编号`) values ";
+    const std::size_t end = std::min(rows.size(), first + kRowsPerStatement);
+    for (std::size_t i = first; i < end; ++i) {
+      const Category& r = rows[i];
+      if (i != first) sql += ",";
+      sql += "(" + std::to_string(r.id) + "," + quoted(db, r.number) + "," + quoted(db, r.name) +
+             "," + quoted(db, r.parent) + "," + quoted(db, r.classification) + "," +
+             std::to_string(r.icon) + "," + quoted(db, r.number) + ")";
+    }
+    db.exec(sql);
   }
 }
 

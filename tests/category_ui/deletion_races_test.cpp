@@ -179,6 +179,25 @@ struct RacingAdd {
 
 void PrintTo(const RacingAdd& k, std::ostream* os) { *os << k.name; }
 
+// Whether the engine's report shows a transaction waiting for a lock whose text holds `thread`
+// (" thread id N,": the server's name stands before it).
+bool in_lock_wait(MYSQL* mysql, const std::string& thread) {
+  if (mysql_query(mysql, "show engine innodb status") != 0) return false;
+  MYSQL_RES* r = mysql_store_result(mysql);
+  MYSQL_ROW row = r != nullptr ? mysql_fetch_row(r) : nullptr;
+  const std::string status = row != nullptr && row[2] != nullptr ? row[2] : "";
+  if (r != nullptr) mysql_free_result(r);
+  for (size_t at = status.find("---TRANSACTION"); at != std::string::npos;) {
+    const size_t next = status.find("---TRANSACTION", at + 1);
+    const std::string_view one = std::string_view(status).substr(at, next - at);
+    if (one.find("LOCK WAIT") != std::string_view::npos &&
+        one.find(thread) != std::string_view::npos)
+      return true;
+    at = next;
+  }
+  return false;
+}
+
 class RacingAdds : public DeletionRaces, public testing::WithParamInterface<RacingAdd> {};
 
 TEST_P(RacingAdds, WaitForTheDeletionsLockAndGoWithTheBranch) {
@@ -208,19 +227,11 @@ TEST_P(RacingAdds, WaitForTheDeletionsLockAndGoWithTheBranch) {
         // The rest once the deletion waits for a lock (or after a hang guard).
         k->adder = std::thread([k] {
           MYSQL* watch = dytest::connect("gbk");
-          const std::string waiting =
-              "select count(*) from information_schema.innodb_trx where trx_state='LOCK WAIT' "
-              "and trx_mysql_thread_id=" +
-              std::to_string(k->deleter);
-          for (int i = 0; i < 600; ++i) {
-            mysql_query(watch, waiting.c_str());
-            MYSQL_RES* r = mysql_store_result(watch);
-            MYSQL_ROW row = r != nullptr ? mysql_fetch_row(r) : nullptr;
-            const bool waits = row != nullptr && std::string(row[0]) != "0";
-            if (r != nullptr) mysql_free_result(r);
-            if (waits) break;
-            usleep(50 * 1000);
-          }
+          // The engine's own report, made when asked: information_schema.innodb_trx is a
+          // cache that is not refreshed while it is read more often than every 0.1 s (as the
+          // watchers of tests running side by side do).
+          const std::string waiting = " thread id " + std::to_string(k->deleter) + ",";
+          for (int i = 0; i < 600 && !in_lock_wait(watch, waiting); ++i) usleep(50 * 1000);
           mysql_close(watch);
           const std::string add =
               std::string(

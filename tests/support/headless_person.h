@@ -1,23 +1,21 @@
-// A person at one of the module's windows under Windows: the controls found by the ids of their
-// declaration and driven with their own messages and notifications, as tests/win32_ui's person
-// does it (mouse input posted where a click is what counts).
+// A person at a window of the headless backend (the module's, or a toolkit test's sample window):
+// winshim's automation functions, by the controls' declared names.
 #pragma once
 
-#include <windows.h>
+#include <cstdint>
 
-#include "platform/ui/toolkit.h"
-#include "window_scenario.h"
+#include "person_interface.h"
 
-namespace wt {
+namespace dytest {
 
-class WindowPerson : public scenarios::Person {
+class HeadlessPerson : public scenarios::Person {
  public:
-  WindowPerson(HWND window, const ui::Window* declaration)
-      : window_(window), declaration_(declaration) {}
+  explicit HeadlessPerson(int32_t window) : window_(window) {}
 
   std::string caption() override;
   bool has(const char* control) override;
   bool is_open() override;
+  bool takes_input() override;
   std::string text(const char* control) override;
   void click(const char* button) override;
   void type(const char* edit, const std::string& text) override;
@@ -37,9 +35,8 @@ class WindowPerson : public scenarios::Person {
   std::string focus() override;
 
  private:
-  HWND control(const char* name) const;
-  HWND window_;
-  const ui::Window* declaration_;  // nullptr: a window the table does not know
+  int32_t control(const char* name) const;
+  int32_t window_;
 };
 
-}  // namespace wt
+}  // namespace dytest

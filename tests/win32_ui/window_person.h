@@ -1,20 +1,24 @@
-// A person at one of the module's windows on Linux: winshim's automation functions, by the
-// controls' declared names.
+// A person at a window of the Win32 backend (the module's, or a toolkit test's sample window):
+// the controls found by the ids of their declaration and driven with their own messages and
+// notifications, as person.h does it (mouse input posted where a click is what counts).
 #pragma once
 
-#include <cstdint>
+#include <windows.h>
 
-#include "window_scenario.h"
+#include "platform/ui/toolkit.h"
+#include "person_interface.h"
 
-namespace dytest {
+namespace uitest {
 
-class HeadlessPerson : public scenarios::Person {
+class WindowPerson : public scenarios::Person {
  public:
-  explicit HeadlessPerson(int32_t window) : window_(window) {}
+  WindowPerson(HWND window, const ui::Window* declaration)
+      : window_(window), declaration_(declaration) {}
 
   std::string caption() override;
   bool has(const char* control) override;
   bool is_open() override;
+  bool takes_input() override;
   std::string text(const char* control) override;
   void click(const char* button) override;
   void type(const char* edit, const std::string& text) override;
@@ -33,9 +37,12 @@ class HeadlessPerson : public scenarios::Person {
   void key(const std::string& name) override;
   std::string focus() override;
 
+  HWND window() const { return window_; }
+
  private:
-  int32_t control(const char* name) const;
-  int32_t window_;
+  HWND control(const char* name) const;
+  HWND window_;
+  const ui::Window* declaration_;  // nullptr: a window the table does not know
 };
 
-}  // namespace dytest
+}  // namespace uitest

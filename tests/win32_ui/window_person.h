@@ -5,8 +5,8 @@
 
 #include <windows.h>
 
-#include "platform/ui/toolkit.h"
 #include "person_interface.h"
+#include "platform/ui/toolkit.h"
 
 namespace uitest {
 

@@ -1,5 +1,7 @@
 #include "pickers/descendants.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -9,8 +11,10 @@
 #include <vector>
 
 #include "category/subtree_walk.h"
+#include "category/table_facts.h"
 #include "db/query.h"
 #include "db/sql.h"
+#include "db/statement_batches.h"
 #include "db/statement_log.h"
 #include "host/brisem.h"
 #include "pickers/picker_modes.h"
@@ -187,7 +191,213 @@ bool read_any(const std::string& number, Branch& branch, 选择会话& 会话) {
   return before != 收集结果::完成 ? before : check(numbers, middle, end, branch, 会话);
 }
 
+// Where the collection gets the lists it lacks: from the server, statement by statement, or from
+// the branch one statement read with the category's number (a list it does not hold comes from
+// the server after all).
+class Source {
+ public:
+  explicit Source(const 预读分支* read) : read_(read != nullptr && read->有 ? read : nullptr) {}
+
+  bool own(const std::vector<std::string>& roots, Branch& branch, 选择会话& 会话) const {
+    if (read_ != nullptr && own_from_read(roots, branch)) return true;
+    return read_own(roots, branch, 会话);
+  }
+
+  收集结果 check(const std::vector<std::string>& numbers, Branch& branch, 选择会话& 会话) const {
+    if (read_ != nullptr && check_from_read(numbers, branch)) return 收集结果::完成;
+    return pickers::check(numbers, 0, numbers.size(), branch, 会话);
+  }
+
+ private:
+  // The lists of the children in the classification below the roots, as read_own gives them.
+  bool own_from_read(const std::vector<std::string>& roots, Branch& branch) const {
+    category::ChildLists found;
+    std::vector<std::string> level;
+    std::unordered_set<std::string> queued;
+    for (const std::string& root : roots) {
+      if (!root.empty() && queued.insert(root).second) level.push_back(root);
+    }
+    while (!level.empty()) {
+      std::vector<std::string> next;
+      for (const std::string& number : level) {
+        const std::vector<std::string>* children = read_->in_classification(number);
+        if (children == nullptr) return false;
+        for (const std::string& child : *children) {
+          if (!child.empty() && queued.insert(child).second) next.push_back(child);
+        }
+        found.emplace(number, *children);
+      }
+      level = std::move(next);
+    }
+    for (const std::string& root : roots) branch.read.insert(root);
+    for (auto& [parent, children] : found) {
+      for (const std::string& child : children) {
+        if (!child.empty()) branch.read.insert(child);
+      }
+      branch.own.emplace(parent, std::move(children));
+    }
+    return true;
+  }
+
+  // As check: each number checked, with its children in any classification where some are in
+  // another one.
+  bool check_from_read(const std::vector<std::string>& numbers, Branch& branch) const {
+    for (const std::string& number : numbers) {
+      if (read_->any.find(number) == read_->any.end()) return false;
+    }
+    for (const std::string& number : numbers) {
+      branch.checked.insert(number);
+      if (read_->with_others.contains(number)) branch.any[number] = read_->any.at(number);
+    }
+    return true;
+  }
+
+  const 预读分支* read_;
+};
+
+// The category's number and its branch in one statement: a recursive one anchored on the id,
+// whose rows (d, p, i, n, o) are a category met d = 1 an odd, d = 0 an even number of levels
+// below the start (d = 2: the start), the id p of the category it was met under, its own id and
+// number, and whether it is in the classification. Below a category met at an even level the
+// children in the classification are read, below one met at an odd level those in any: the
+// levels of the walk. UNION ends a cycle (a category met again along the same parent at the same
+// parity adds no row), and rows without a number have no children read, as in the statements per
+// level.
+//
+// Taken only where it costs what the statements it replaces cost: the server runs recursive WITH
+// and the table's indexes make each level lookups (category::branch_read gives the recursive
+// form), children of any classification are found through an index led by 上级编号 too, and the
+// table is keyed by `id` (one row for the id, and the siblings come in `id` order as the
+// statements per category give them). Elsewhere (a table whose levels would each scan it, a
+// server without recursion) the number is looked up and the branch read as before: linear.
+constexpr char kRecursiveName[] = "duoyong_picker_rows";
+constexpr int64_t kRecursionCap = 1000;  // as the branch reading's own cap (subtree_walk.cpp)
+
+std::optional<int64_t> id_of(std::string_view text) {
+  int64_t id = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return id;
+}
+
+bool one_statement_fits(选择会话& 会话) {
+  const int32_t C = 会话.全局_Mysql句柄;
+  const db::Runner run = db::runner_of(C);
+  if (category::branch_read(C, kTable, run) != category::BranchRead::recursive) return false;
+  const category::TableFacts facts = category::table_facts(C, kTable, run);
+  return facts.known && facts.keyed_by_id && facts.parent_lookup_any;
+}
+
+std::string branch_statement(int32_t V, 选择会话& 会话, bool mariadb, int64_t cap) {
+  const std::string& F = 会话.全局_分类项;
+  db::Sql sql(会话.全局_Mysql句柄);
+  if (mariadb) sql.lit("set statement max_recursive_iterations=").num(cap).lit(" for ");
+  sql.lit("with recursive ").qn(kRecursiveName).lit("(`d`,`p`,`i`,`n`,`o`) as (");
+  sql.lit("select 2,0,s.`id`,s.`类别编号`,1 from personmanage_sort as s where s.`id`='").num(V);
+  sql.lit("' and s.`分类项`='").q(F).lit("'");
+  sql.lit(" union select case when b.`d`=1 then 0 else 1 end,b.`i`,t.`id`,t.`类别编号`,");
+  sql.lit("t.`分类项`<=>'").q(F).lit("' from ").qn(kRecursiveName);
+  sql.lit(" as b join personmanage_sort as t on t.`上级编号`=b.`n` where length(b.`n`)>0 and ");
+  sql.lit("(b.`d`=1 or t.`分类项`='").q(F).lit("')) select ");
+  if (!mariadb) sql.lit("/*+ SET_VAR(cte_max_recursion_depth=").num(cap).lit(") */ ");
+  sql.lit("`d`,`p`,`i`,`n`,`o` from ").qn(kRecursiveName);
+  return sql.str();
+}
+
+// Sends the statement; nullopt where it failed, and the number is then looked up as before. A
+// recursion cut at the cap fails on MySQL and warns on MariaDB: there its rows still hold the
+// start, whose branch the collection then reads as before (分支.有 stays false).
+std::optional<std::string> read_at_once(int32_t V, 选择会话& 会话, 预读分支& 分支) {
+  const int32_t C = 会话.全局_Mysql句柄;
+  const db::Runner run = db::runner_of(C);
+  // Uncapped where the branch reading would have no cheaper way either (category::can_read_whole).
+  const int64_t cap = category::can_read_whole(C, kTable, run) ? kRecursionCap : 4294967295;
+  const std::string statement = branch_statement(V, 会话, db::server_version(C).mariadb, cap);
+  if (statement.empty() || statement.size() > limit(会话, statement.size())) return std::nullopt;
+  db::QueryResult rows = logged_query(statement, 会话);
+  if (rows.outcome != db::Outcome::stored) return std::nullopt;
+  const std::optional<unsigned int> warnings = db::warning_count(C);
+  if (!warnings) return std::nullopt;
+  if (*warnings != 0) {
+    for (rows.rows.first(); rows.rows.at_row(); rows.rows.next()) {
+      if (rows.rows.integer(0) == 2) return rows.rows.text(3);
+    }
+    return std::nullopt;
+  }
+  struct Row {
+    int32_t d;
+    int64_t p, i;
+    std::string n;
+    bool o;
+  };
+  std::vector<Row> read;
+  read.reserve(rows.rows.row_count());
+  std::unordered_map<int64_t, std::string> number_of;
+  std::optional<std::string> start;
+  for (rows.rows.first(); rows.rows.at_row(); rows.rows.next()) {
+    const std::optional<int64_t> p = id_of(rows.rows.text(1)), i = id_of(rows.rows.text(2));
+    if (!p || !i) return std::nullopt;  // no id to put siblings in order by
+    Row row{rows.rows.integer(0), *p, *i, rows.rows.text(3), rows.rows.integer(4) != 0};
+    if (row.d == 2) start = row.n;
+    number_of.emplace(row.i, row.n);
+    read.push_back(std::move(row));
+  }
+  rows.rows.release();
+  // Each number's children by the parity it was met at, in `id` order, each id once: a number
+  // met under several categories of that number gets their rows once.
+  std::unordered_map<std::string, std::vector<std::pair<int64_t, const Row*>>> even, odd;
+  for (const Row& row : read) {
+    if (row.d == 2) continue;
+    const auto parent = number_of.find(row.p);
+    if (parent == number_of.end()) return std::nullopt;
+    (row.d == 1 ? even : odd)[parent->second].emplace_back(row.i, &row);
+  }
+  const auto sorted = [](std::vector<std::pair<int64_t, const Row*>>& children) {
+    std::stable_sort(children.begin(), children.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    children.erase(std::unique(children.begin(), children.end(),
+                               [](const auto& a, const auto& b) { return a.first == b.first; }),
+                   children.end());
+  };
+  // Every number met has its list, an empty one where it has no children.
+  for (const Row& row : read) {
+    if (row.n.empty()) continue;
+    if (row.d == 1) {
+      分支.any.try_emplace(row.n);
+      分支.any_own.try_emplace(row.n);
+    } else {
+      分支.own.try_emplace(row.n);
+    }
+  }
+  for (auto& [parent, children] : even) {
+    sorted(children);
+    std::vector<std::string>& list = 分支.own[parent];
+    for (const auto& child : children) list.push_back(child.second->n);
+  }
+  for (auto& [parent, children] : odd) {
+    sorted(children);
+    std::vector<std::string>& list = 分支.any[parent];
+    std::vector<std::string>& own = 分支.any_own[parent];
+    for (const auto& child : children) {
+      list.push_back(child.second->n);
+      if (child.second->o) {
+        own.push_back(child.second->n);
+      } else {
+        分支.with_others.insert(parent);
+      }
+    }
+  }
+  分支.有 = true;
+  return start.value_or(std::string());
+}
+
 }  // namespace
+
+const std::vector<std::string>* 预读分支::in_classification(const std::string& number) const {
+  if (const auto found = own.find(number); found != own.end()) return &found->second;
+  if (const auto found = any_own.find(number); found != any_own.end()) return &found->second;
+  return nullptr;
+}
 
 // The walk reads, for each category, its children in the classification, and for each child its
 // children in any classification. Instead of those statements, the branch in the classification
@@ -195,12 +405,32 @@ bool read_any(const std::string& number, Branch& branch, 选择会话& 会话) {
 // and the children in other classifications of the categories the walk needed them for are
 // looked for in one statement; where some exist, what they lead to is read in the same way, until
 // the walk needs nothing it has not read.
-收集结果 子程序_收集下级编号(const std::string& N, 选择会话& 会话) {
+std::string 子程序_取选中类别编号(int32_t V, 选择会话& 会话, 预读分支* 分支) {
+  const auto& state = 会话;
+  const int32_t C = state.全局_Mysql句柄;
+  host::trace("001_043_2001_006", state.全局_员工编号);
+  if (分支 != nullptr && one_statement_fits(会话)) {
+    if (std::optional<std::string> number = read_at_once(V, 会话, *分支)) return *number;
+    *分支 = {};
+  }
+  db::Sql sql(C);
+  sql.lit("select * from  personmanage_sort  where `id`='")
+      .num(V)
+      .lit("' and `分类项`='")
+      .q(state.全局_分类项)
+      .lit("'");
+  const db::QueryResult found =
+      db::logged_query(C, state.全局_员工编号, "personmanage_sort", sql.str());
+  return found.has_rows() ? found.rows.text("类别编号") : std::string();
+}
+
+收集结果 子程序_收集下级编号(const std::string& N, 选择会话& 会话, const 预读分支* 预读) {
   host::trace("001_043_2001_007", 会话.全局_员工编号);
+  const Source source(预读);
   Branch branch;
   std::vector<std::string> roots{N};
   while (true) {
-    if (!roots.empty() && !read_own(roots, branch, 会话)) return 收集结果::失败;
+    if (!roots.empty() && !source.own(roots, branch, 会话)) return 收集结果::失败;
     Walk w = walk(N, branch);
     if (!w.unread.empty()) {
       roots = std::move(w.unread);
@@ -213,7 +443,7 @@ bool read_any(const std::string& number, Branch& branch, 选择会话& 会话) {
       return 收集结果::完成;
     }
     host::trace("001_043_2001_008", 会话.全局_员工编号);
-    const 收集结果 checked = check(w.unchecked, 0, w.unchecked.size(), branch, 会话);
+    const 收集结果 checked = source.check(w.unchecked, branch, 会话);
     if (checked != 收集结果::完成) return checked;
   }
 }

@@ -2,13 +2,39 @@
 // list statement built from them.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "db/sql.h"
 #include "pickers/picker_session.h"
 #include "pickers/visible_row.h"
 
 namespace pickers {
+
+// The branch below the category of one id, read by 子程序_取选中类别编号 in the statement that
+// found the category's number, for 子程序_收集下级编号 to walk without statements of its own. Each
+// list is one number's children as the server compares numbers, siblings in `id` order.
+struct 预读分支 {
+  bool 有 = false;  // the branch was read (else the collection sends its statements)
+  // The children in the classification of the numbers met an even number of levels below the
+  // category (the category itself included).
+  std::unordered_map<std::string, std::vector<std::string>> own;
+  // The children in any classification of the numbers met an odd number of levels below it,
+  // those of them in the classification (any_own), and which of them have some in another.
+  std::unordered_map<std::string, std::vector<std::string>> any, any_own;
+  std::unordered_set<std::string> with_others;
+
+  // The children in the classification of a number met, or nullptr.
+  const std::vector<std::string>* in_classification(const std::string& number) const;
+};
+
+// The 类别编号 of the category with this id in the current classification; "" when none. With
+// 分支, the branch below it comes in the same statement where the table's indexes allow it (see
+// descendants.cpp); 分支->有 tells whether it did.
+std::string 子程序_取选中类别编号(int32_t 类别id, 选择会话& 会话, 预读分支* 分支 = nullptr);
 
 // Appends every category below 类别编号 to the session's 全局_下级编号列表, each number once; the
 // number itself is not listed. Levels alternate between the children in the current
@@ -19,7 +45,9 @@ namespace pickers {
 // The branch is read in a few statements whatever its size (see descendants.cpp). Nothing is
 // appended when a statement failed, or when one it needed cannot fit in the server's packet.
 enum class 收集结果 { 完成, 失败, 过大 };
-收集结果 子程序_收集下级编号(const std::string& 类别编号, 选择会话& 会话);
+// With 预读, the branch 子程序_取选中类别编号 read for the same number: nothing more is sent.
+收集结果 子程序_收集下级编号(const std::string& 类别编号, 选择会话& 会话,
+                             const 预读分支* 预读 = nullptr);
 
 // Appends the condition on the collected numbers to a statement: the mode's column (`类别编号` in
 // mode 4 and when departments are picked, `客户类别` in mode 6, `所属部门` otherwise) in the list

@@ -66,8 +66,9 @@ void too_large() {
 // Modes 4 and 6 list what lies below a top-level category; one without sub-categories lists
 // itself (mode 4) or its own customers (mode 6), since an empty condition breaks the statement.
 节点语句 below_top_level(int32_t C, int32_t mode, int32_t V, 选择会话& 会话) {
-  const std::string number = 子程序_取选中类别编号(V, 会话);
-  const 收集结果 collected = 子程序_收集下级编号(number, 会话);
+  预读分支 branch;
+  const std::string number = 子程序_取选中类别编号(V, 会话, &branch);
+  const 收集结果 collected = 子程序_收集下级编号(number, 会话, &branch);
   if (collected != 收集结果::完成) return unread(C, collected);
   db::Sql sql(C);
   begin_below(sql, mode);
@@ -92,11 +93,12 @@ void too_large() {
   return statement(sql);
 }
 
-节点语句 with_children(int32_t C, const std::string& number, 选择会话& 会话) {
+节点语句 with_children(int32_t C, const std::string& number, const 预读分支& branch,
+                       选择会话& 会话) {
   const auto& state = 会话;
   const int32_t mode = state.全局_标记;
   if (mode == 模式::地区) return {};
-  const 收集结果 collected = 子程序_收集下级编号(number, 会话);
+  const 收集结果 collected = 子程序_收集下级编号(number, 会话, &branch);
   if (collected != 收集结果::完成) return unread(C, collected);
   db::Sql sql(C);
   if (模式::列出人员(mode) && !state.全局_选部门) {
@@ -125,21 +127,6 @@ void too_large() {
 
 }  // namespace
 
-std::string 子程序_取选中类别编号(int32_t V, 选择会话& 会话) {
-  const auto& state = 会话;
-  const int32_t C = state.全局_Mysql句柄;
-  host::trace("001_043_2001_006", state.全局_员工编号);
-  db::Sql sql(C);
-  sql.lit("select * from  personmanage_sort  where `id`='")
-      .num(V)
-      .lit("' and `分类项`='")
-      .q(state.全局_分类项)
-      .lit("'");
-  const db::QueryResult found =
-      db::logged_query(C, state.全局_员工编号, "personmanage_sort", sql.str());
-  return found.has_rows() ? found.rows.text("类别编号") : std::string();
-}
-
 std::string 子程序_取选中省名(int32_t H, 选择会话& 会话) {
   const int32_t V = category::item_value(H, category::selected_item(H));
   if (V == 0) return {};
@@ -154,9 +141,12 @@ std::string 子程序_取选中省名(int32_t H, 选择会话& 会话) {
   const int32_t C = 会话.全局_Mysql句柄;
   const int32_t V = category::item_value(H, S);
   if (category::parent_item(H, S) == nullptr) return top_level(C, H, V, 会话);
-  const std::string number = 子程序_取选中类别编号(V, 会话);
+  // An item with children lists what lies below it: its number comes with its branch.
+  const bool below = category::first_child(H, S) != nullptr && 会话.全局_标记 != 模式::地区;
+  预读分支 branch;
+  const std::string number = 子程序_取选中类别编号(V, 会话, below ? &branch : nullptr);
   if (number.empty()) return {};
-  if (category::first_child(H, S) != nullptr) return with_children(C, number, 会话);
+  if (category::first_child(H, S) != nullptr) return with_children(C, number, branch, 会话);
   return leaf(C, number, 会话);
 }
 

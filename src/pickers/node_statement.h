@@ -9,9 +9,6 @@
 
 namespace pickers {
 
-// The 类别编号 of the category with this id in the current classification; "" when none.
-std::string 子程序_取选中类别编号(int32_t 类别id, 选择会话& 会话);
-
 // The 省名 of the region item selected in the tree; "" when there is none.
 std::string 子程序_取选中省名(int32_t 树, 选择会话& 会话);
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <future>  // not <chrono>: its "µs" has no GBK form
 #include <string>
 #include <tuple>
@@ -46,14 +47,29 @@ class Descendants : public testing::Test {
         values);
   }
 
-  // Collects below N within a time limit: a collection that does not end fails the test.
+  // Collects below N.
   std::vector<std::string> collect(const std::string& N) {
-    session_.全局_下级编号列表.clear();
-    auto done = std::async(std::launch::async, [this, N] {
+    return within_time([this, N] {
       EXPECT_EQ(pickers::子程序_收集下级编号(N, session_), pickers::收集结果::完成);
     });
+  }
+
+  // As a node change collects: the number of the category with this id, with its branch where
+  // one statement reads both, then the collection below it.
+  std::vector<std::string> collect_by_id(int32_t id, const std::string& N) {
+    return within_time([this, id, N] {
+      pickers::预读分支 branch;
+      EXPECT_EQ(pickers::子程序_取选中类别编号(id, session_, &branch), N);
+      EXPECT_EQ(pickers::子程序_收集下级编号(N, session_, &branch), pickers::收集结果::完成);
+    });
+  }
+
+  // Runs a collection within a time limit: one that does not end fails the test.
+  std::vector<std::string> within_time(const std::function<void()>& collecting) {
+    session_.全局_下级编号列表.clear();
+    auto done = std::async(std::launch::async, collecting);
     if (done.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
-      ADD_FAILURE() << "collecting below " << N << " does not end";
+      ADD_FAILURE() << "a collection does not end";
       std::quick_exit(1);  // the runaway collection cannot be joined
     }
     return session_.全局_下级编号列表;
@@ -194,6 +210,24 @@ TEST_P(DescendantShapes, GiveWhatTheCategoryByCategoryWalkGave) {
     // table's indexes.
     if (std::get<0>(GetParam()) == Path::recursive) {
       EXPECT_LE(questions() - before - 1, s.statements + (&s == &starts[0] ? 1 : 0));
+    }
+  }
+
+  // From the category's id, as a node change starts: one statement where the table's indexes
+  // make the recursion lookups (the reference schema), the number looked up first elsewhere.
+  const bool at_once =
+      std::get<0>(GetParam()) == Path::recursive && std::get<1>(GetParam()) == Schema::reference;
+  for (const Start& s : starts) {
+    const auto ids =
+        database_.rows("select `id` from personmanage_sort where `分类项`='部门' and `类别编号`='" +
+                       std::string(s.number) + "'");
+    if (ids.empty()) continue;
+    SCOPED_TRACE(std::string("by id: ") + s.number);
+    const std::vector<std::string> expected = reference(s.number);
+    const long before = questions();
+    EXPECT_EQ(collect_by_id(std::stoi(ids[0][0]), s.number), expected);
+    if (at_once) {
+      EXPECT_EQ(questions() - before - 1, 1);
     }
   }
 }

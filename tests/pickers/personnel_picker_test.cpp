@@ -114,14 +114,11 @@ TEST_F(PersonnelPicker, ACategoryNodeCollectsItsBranchLevelByLevel) {
             "scheme 012_005",
             "trace 001_043_2001_009",
             "trace 001_043_2001_006",
-            "log personmanage_sort|select * from  personmanage_sort  where `id`='14' and "
-            "`分类项`='日志类别'",
+            // The category's number with its branch, levels of the classification alternating
+            // with levels of any, in one statement.
+            "log personmanage_sort|" + scenarios::node_branch(14, "日志类别"),
             "trace 001_043_2001_007",
-            // The branch in the classification at once, then whether its second level has
-            // children in other classifications.
-            "log personmanage_sort|" + scenarios::branch_read("rzbl_1", "日志类别"),
             "trace 001_043_2001_008",
-            "log personmanage_sort|" + scenarios::others_check("'rzbl_2','rzbl_3'", "日志类别"),
             "trace 001_043_2001_012",
             "fill 5001 1 1 select * from personmanage_sort  where `类别编号` in "
             "('rzbl_2','rzbl_3','rzbl_5')",
@@ -267,6 +264,34 @@ TEST_P(PickerTreeShapes, EachLevelIsReadWithItsPlaceholdersInOneStatement) {
     w.expand(kTree, 5);  // 无号部: its empty number finds the rows whose parent is ''
     EXPECT_EQ(w.tree(kTree)[5], "  无号部=24");
     EXPECT_EQ(w.tree(kTree)[6], "    无上级=25") << pktest::printable(w.tree(kTree));
+
+    // A node change lists the same on every schema: where the table's indexes make the
+    // recursion lookups, the number and the branch come in one statement; elsewhere the number,
+    // the branch read whole and the look for children elsewhere, as three.
+    dytest::clear_journal();
+    const long node = questions();
+    w.select(kTree, 1);
+    const bool recursive = GetParam() == ParentIndex::reference;
+    Lines module_statements;
+    for (const std::string& line : journal()) {
+      if (line.rfind("log ", 0) == 0) module_statements.push_back(line);
+    }
+    if (recursive) {
+      EXPECT_EQ(module_statements,
+                Lines{"log personmanage_sort|" + scenarios::node_branch(2, "部门")});
+    } else {
+      ASSERT_EQ(module_statements.size(), 3u) << pktest::printable(module_statements);
+      EXPECT_EQ(module_statements[0],
+                "log personmanage_sort|select * from  personmanage_sort  where `id`='2' and "
+                "`分类项`='部门'");
+      EXPECT_EQ(module_statements[2],
+                "log personmanage_sort|" + scenarios::others_check("'bm_3','bm_4'", "部门"));
+    }
+    // With the host's scheme lookup and its list.
+    EXPECT_EQ(questions() - node - 1, recursive ? 3 : 5);
+    EXPECT_EQ(last_fill(journal()),
+              "fill 4001 1 1 select * from personnel_file  where `所属部门` in "
+              "('bm_3','bm_4','bm_6','bm_2')");
   });
 }
 
@@ -292,12 +317,10 @@ TEST_F(PersonnelPicker, TicksSurviveNodeChangesAndADepartmentListsItsWholeBranch
         "scheme 012_004",
         "trace 001_043_2001_009",
         "trace 001_043_2001_006",
-        "log personmanage_sort|select * from  personmanage_sort  where `id`='2' and "
-        "`分类项`='部门'",
+        // The department's number and its branch in one statement.
+        "log personmanage_sort|" + scenarios::node_branch(2, "部门"),
         "trace 001_043_2001_007",
-        "log personmanage_sort|" + scenarios::branch_read("bm_2", "部门"),
         "trace 001_043_2001_008",
-        "log personmanage_sort|" + scenarios::others_check("'bm_3','bm_4'", "部门"),
         "trace 001_043_2001_012",
         "fill 4001 1 1 select * from personnel_file  where `所属部门` in "
         "('bm_3','bm_4','bm_6','bm_2')",
@@ -628,9 +651,9 @@ TEST_F(PersonnelPicker, ABigBranchIsListedInAFewStatements) {
     dytest::clear_journal();
     const long before = questions();
     w.select(kTree, kBigBranchItem);
-    // The category's number, its branch at once, whether its second level has children in other
-    // classifications, the server's packet limit; the host's scheme with its layout, its list.
-    EXPECT_LE(questions() - before - 1, 6);
+    // The category's number with its branch, the server's packet limit; the host's scheme with
+    // its layout, its list.
+    EXPECT_LE(questions() - before - 1, 4);
     const std::string fill = last_fill(journal());
     EXPECT_EQ(fill.rfind("fill 4001 1 1 select * from personnel_file  where `所属部门` in "
                          "('big_1','big_2',",
@@ -646,7 +669,7 @@ TEST_F(PersonnelPicker, ABigBranchIsListedInAFewStatements) {
 }
 
 // The host reads a scheme with its layout once for the codes asked together and fills without
-// reading it again: the whole opening in mode 4 is nine statements.
+// reading it again: the whole opening in mode 4 is seven statements.
 TEST_F(PersonnelPicker, TheCategoryModeOpeningReadsTheHostsSchemesOncePerListing) {
   const 添加 categories{.标记 = 4, .分类项 = "日志类别"};
   add(categories, [](const Window&) {});  // the session's first walk reads the table's indexes
@@ -656,9 +679,9 @@ TEST_F(PersonnelPicker, TheCategoryModeOpeningReadsTheHostsSchemesOncePerListing
   const long before = questions();
   add(categories, [&](const Window& w) {
     // The tree's top level and its first expansion (the item's number, its children); the node's
-    // number, its branch and the look for children elsewhere; the host's schemes at the creation
-    // (whose columns need no statement) and at the node (both codes), and the node's list.
-    EXPECT_EQ(questions() - before - 1, 9);
+    // number with its branch; the host's schemes at the creation (whose columns need no
+    // statement) and at the node (both codes), and the node's list.
+    EXPECT_EQ(questions() - before - 1, 7);
     EXPECT_EQ(w.rows().size(), 3u);
   });
 }

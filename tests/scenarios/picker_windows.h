@@ -26,6 +26,23 @@ inline std::string branch_read(const std::string& root, const std::string& class
          in + " and length(b.`n`)>0) select `r`,`p`,`i`,`n` from `duoyong_branch_rows`";
 }
 
+// The picker's read of a node's number with the branch below it, in one statement anchored on
+// the item's id: the levels alternate between children in the classification and children in
+// any, as it is sent and logged; capped at a thousand levels as the branch read is.
+inline std::string node_branch(int id, const std::string& classification) {
+  const std::string F = "'" + classification + "'";
+  return "set statement max_recursive_iterations=1000 for with recursive "
+         "`duoyong_picker_rows`(`d`,`p`,`i`,`n`,`o`) as (select 2,0,s.`id`,s.`类别编号`,1 from "
+         "personmanage_sort as s where s.`id`='" +
+         std::to_string(id) + "' and s.`分类项`=" + F +
+         " union select case when b.`d`=1 then 0 else 1 "
+         "end,b.`i`,t.`id`,t.`类别编号`,t.`分类项`<=>" +
+         F +
+         " from `duoyong_picker_rows` as b join personmanage_sort as t on t.`上级编号`=b.`n` where "
+         "length(b.`n`)>0 and (b.`d`=1 or t.`分类项`=" +
+         F + ")) select `d`,`p`,`i`,`n`,`o` from `duoyong_picker_rows`";
+}
+
 // The picker tree's levels as they are sent and logged: each read with whether its categories
 // have children (found through the index on 上级编号), rows of any classification counting for
 // the top level.
@@ -218,14 +235,8 @@ inline std::vector<WindowScenario> picker_window_scenarios() {
        personnel_opening() +
            std::vector<std::string>{
                "trace 001_043_2002_004", "default_scheme 012_004", "trace 001_043_2001_009",
-               "trace 001_043_2001_006",
-               "log 00007 personmanage_sort|select * from  personmanage_sort  where `id`='2' and "
-               "`分类项`='部门'",
-               "trace 001_043_2001_007",
-               "log 00007 personmanage_sort|" + branch_read("bm_2", "部门"),
-               "trace 001_043_2001_008",
-               "log 00007 personmanage_sort|" + others_check("'bm_3','bm_4'", "部门"),
-               "trace 001_043_2001_012",
+               "trace 001_043_2001_006", "log 00007 personmanage_sort|" + node_branch(2, "部门"),
+               "trace 001_043_2001_007", "trace 001_043_2001_008", "trace 001_043_2001_012",
                "fill 4001 1 1 select * from personnel_file  where `所属部门` in "
                "('bm_3','bm_4','bm_6','bm_2')",
                "trace 001_043_2001_010", "trace 001_043_2002_005", "trace 001_043_2002_006",
@@ -266,12 +277,9 @@ inline std::vector<WindowScenario> picker_window_scenarios() {
         "default_scheme 012_005",
         "trace 001_043_2001_009",
         "trace 001_043_2001_006",
-        "log 00007 personmanage_sort|select * from  personmanage_sort  where `id`='14' and "
-        "`分类项`='日志类别'",
+        "log 00007 personmanage_sort|" + node_branch(14, "日志类别"),
         "trace 001_043_2001_007",
-        "log 00007 personmanage_sort|" + branch_read("rzbl_1", "日志类别"),
         "trace 001_043_2001_008",
-        "log 00007 personmanage_sort|" + others_check("'rzbl_2','rzbl_3'", "日志类别"),
         "trace 001_043_2001_012",
         "fill 5001 1 1 select * from personmanage_sort  where `类别编号` in "
         "('rzbl_2','rzbl_3','rzbl_5')",

@@ -1,12 +1,15 @@
 #include "pickers/personnel_tree.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "category/category_rows.h"
+#include "category/table_facts.h"
 #include "category/tree_items.h"
 #include "db/query.h"
 #include "db/sql.h"
+#include "db/statement_batches.h"
 #include "db/statement_log.h"
 #include "host/brisem.h"
 #include "pickers/picker_session.h"
@@ -38,6 +41,67 @@ void add_placeholder(bool has_children, HTREEITEM J, int32_t H, const 选择会�
   if (has_children && J != nullptr) {
     category::insert_item(H, J, "asdf", category::kNoImage, category::kNoImage, 0, 0);
   }
+}
+
+struct Child {
+  std::string name;
+  int32_t id, icon;
+  bool has_children;
+};
+
+// The children a level statement read (a row without an id, the left join's row of a category
+// without children, is none).
+std::vector<Child> children_read(db::QueryResult& found) {
+  std::vector<Child> children;
+  for (uint64_t i = 0; i < found.rows.row_count(); ++i, found.rows.next()) {
+    if (found.rows.text("id").empty()) continue;
+    children.push_back({found.rows.text("类别名称"), found.rows.integer("id"),
+                        found.rows.integer("图标索引"), found.rows.integer("有下级") != 0});
+  }
+  return children;
+}
+
+void add_children(const std::vector<Child>& children, HTREEITEM I, int32_t H, 选择会话& 会话) {
+  for (const Child& child : children) {
+    HTREEITEM item =
+        category::insert_item(H, I, child.name, child.icon, category::kNoImage, child.id, 0);
+    add_placeholder(child.has_children, item, H, 会话);
+  }
+}
+
+// The expansion's id lookup with the children in the classification it leads to, in one
+// statement: the row of the id (its number, a NULL one read as '' as the lookup reads it back)
+// joined to its children, with one row of NULLs where it has none and no row where the id is
+// missing. Only where `id` is the table's key (one row for the id, as the lookup takes the
+// first); nullopt elsewhere and when the statement failed: the expansion then sends the lookup
+// and the children statement as before.
+std::optional<bool> expand_at_once(int32_t V, HTREEITEM I, int32_t H, 选择会话& 会话) {
+  const int32_t C = 会话.全局_Mysql句柄;
+  const std::string& F = 会话.全局_分类项;
+  if (!category::table_facts(C, "personmanage_sort", db::runner_of(C)).keyed_by_id) {
+    return std::nullopt;
+  }
+  const category::ChildrenTest test{category::has_children_test(C), false, true};
+  db::Sql sql(C);
+  sql.lit("select c.*,");
+  category::has_children_column(sql, F, test);
+  sql.lit(" from (select `类别编号` from personmanage_sort where `id`='").num(V);
+  sql.lit("') as s left join personmanage_sort c on c.`上级编号`=coalesce(s.`类别编号`,'') and ");
+  sql.lit("c.`分类项`='").q(F).lit("'");
+  category::join_children_pass(sql, F, test);
+  sql.lit(" order by c.`id`");
+  db::QueryResult found = db::logged_query(C, 会话.全局_员工编号, "personmanage_sort", sql.str());
+  if (found.outcome != db::Outcome::stored) return std::nullopt;
+  if (!found.has_rows()) return true;  // no category of that id
+  host::trace("001_043_2001_004", 会话.全局_员工编号);
+  const std::vector<Child> children = children_read(found);
+  if (children.empty()) {
+    // The look for the item's own placeholder would find no children either.
+    host::trace("001_043_2001_005", 会话.全局_员工编号);
+    return true;
+  }
+  add_children(children, I, H, 会话);
+  return true;
 }
 
 struct TopRow {
@@ -99,30 +163,18 @@ void 子程序_读下级分类(const std::string& N, HTREEITEM I, int32_t H, 选
   const int32_t C = state.全局_Mysql句柄;
   host::trace("001_043_2001_004", state.全局_员工编号);
   const std::string statement = children_in_classification(C, N, 会话);
-  struct Child {
-    std::string name;
-    int32_t id, icon;
-    bool has_children;
-  };
   std::vector<Child> children;
   {
     db::QueryResult found =
         db::logged_query(C, state.全局_员工编号, "personmanage_sort", statement);
     if (found.outcome != db::Outcome::stored) return;
-    for (uint64_t i = 0; i < found.rows.row_count(); ++i, found.rows.next()) {
-      children.push_back({found.rows.text("类别名称"), found.rows.integer("id"),
-                          found.rows.integer("图标索引"), found.rows.integer("有下级") != 0});
-    }
+    children = children_read(found);
   }
   if (children.empty()) {
     子程序_加占位项(N, I, H, 会话);
     return;
   }
-  for (const Child& child : children) {
-    HTREEITEM item =
-        category::insert_item(H, I, child.name, child.icon, category::kNoImage, child.id, 0);
-    add_placeholder(child.has_children, item, H, 会话);
-  }
+  add_children(children, I, H, 会话);
 }
 
 void 子程序_加占位项(const std::string& N, HTREEITEM J, int32_t H, 选择会话& 会话) {
@@ -149,6 +201,7 @@ void 展开项目(int32_t H, int32_t I, 选择会话& 会话) {
   }
   const int32_t V = category::item_value(H, item);
   if (V <= 0) return;
+  if (expand_at_once(V, item, H, 会话)) return;
   db::Sql sql(C);
   sql.lit("select `类别编号`,`id` from personmanage_sort where `id`='")
       .num(V)

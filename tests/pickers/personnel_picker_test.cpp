@@ -64,12 +64,10 @@ TEST_F(PersonnelPicker, CreationFillsTheTreeAndListsTheFirstNode) {
                        "fill 4001 0 1 select * from personnel_file",
                        // The program's first expansion of item 0 is reported: it is filled.
                        "trace 001_043_2002_003",
-                       "log personmanage_sort|select `类别编号`,`id` from personmanage_sort where "
-                       "`id`='1' order by `id`",
+                       // One statement for the item's number and its level: whether each
+                       // child has children of its own comes with it.
+                       "log personmanage_sort|" + scenarios::picker_expansion(1, "部门"),
                        "trace 001_043_2001_004",
-                       // One statement for the level: whether each child has children of
-                       // its own comes with it.
-                       "log personmanage_sort|" + scenarios::picker_children("bm_1", "部门"),
                        "trace 001_043_2001_005",
                        "trace 001_043_2001_005",
                        "trace 001_043_2002_004",
@@ -95,36 +93,33 @@ TEST_F(PersonnelPicker, CreationFillsTheTreeAndListsTheFirstNode) {
 
 TEST_F(PersonnelPicker, ACategoryNodeCollectsItsBranchLevelByLevel) {
   const std::string result = add({.标记 = 4, .分类项 = "日志类别"}, [&](const Window& w) {
-    expect_journal(
-        Lines{
-            "trace 001_043_2002_001",
-            "trace 001_043_2001_002",
-            "log personmanage_sort|" + scenarios::picker_top_level("日志类别"),
-            "scheme 012_005",
-            "fill 5001 0 1 select * from personmanage_sort",
-            "trace 001_043_2002_003",
-            "log personmanage_sort|select `类别编号`,`id` from personmanage_sort where `id`='14' "
-            "order by `id`",
-            "trace 001_043_2001_004",
-            "log personmanage_sort|" + scenarios::picker_children("rzbl_1", "日志类别"),
-            "trace 001_043_2001_005",
-            "trace 001_043_2001_005",
-            "trace 001_043_2002_004",
-            "scheme 012_004",
-            "scheme 012_005",
-            "trace 001_043_2001_009",
-            "trace 001_043_2001_006",
-            // The category's number with its branch, levels of the classification alternating
-            // with levels of any, in one statement.
-            "log personmanage_sort|" + scenarios::node_branch(14, "日志类别"),
-            "trace 001_043_2001_007",
-            "trace 001_043_2001_008",
-            "trace 001_043_2001_012",
-            "fill 5001 1 1 select * from personmanage_sort  where `类别编号` in "
-            "('rzbl_2','rzbl_3','rzbl_5')",
-            "trace 001_043_2001_010",
-        } +
-        kTheme);
+    expect_journal(Lines{
+                       "trace 001_043_2002_001",
+                       "trace 001_043_2001_002",
+                       "log personmanage_sort|" + scenarios::picker_top_level("日志类别"),
+                       "scheme 012_005",
+                       "fill 5001 0 1 select * from personmanage_sort",
+                       "trace 001_043_2002_003",
+                       "log personmanage_sort|" + scenarios::picker_expansion(14, "日志类别"),
+                       "trace 001_043_2001_004",
+                       "trace 001_043_2001_005",
+                       "trace 001_043_2001_005",
+                       "trace 001_043_2002_004",
+                       "scheme 012_004",
+                       "scheme 012_005",
+                       "trace 001_043_2001_009",
+                       "trace 001_043_2001_006",
+                       // The category's number with its branch, levels of the classification
+                       // alternating with levels of any, in one statement.
+                       "log personmanage_sort|" + scenarios::node_branch(14, "日志类别"),
+                       "trace 001_043_2001_007",
+                       "trace 001_043_2001_008",
+                       "trace 001_043_2001_012",
+                       "fill 5001 1 1 select * from personmanage_sort  where `类别编号` in "
+                       "('rzbl_2','rzbl_3','rzbl_5')",
+                       "trace 001_043_2001_010",
+                   } +
+                   kTheme);
     w.tick(15);
     w.tick(18);
     w.click("超级按钮_确定");
@@ -191,10 +186,8 @@ TEST_F(PersonnelPicker, ExpandingReadsTheChildrenAgainEachTime) {
     reopen(w, 0);
     expect_journal({
         "trace 001_043_2002_003",
-        "log personmanage_sort|select `类别编号`,`id` from personmanage_sort where `id`='1' "
-        "order by `id`",
+        "log personmanage_sort|" + scenarios::picker_expansion(1, "部门"),
         "trace 001_043_2001_004",
-        "log personmanage_sort|" + scenarios::picker_children("bm_1", "部门"),
         "trace 001_043_2001_005",
         "trace 001_043_2001_005",
     });
@@ -258,8 +251,8 @@ TEST_P(PickerTreeShapes, EachLevelIsReadWithItsPlaceholdersInOneStatement) {
     };
     const long before = questions();
     reopen(w, 0);
-    // The item's number, then its children with whether each has children.
-    EXPECT_EQ(questions() - before - 1, 2);
+    // The item's number with its children and whether each has children, in one statement.
+    EXPECT_EQ(questions() - before - 1, 1);
     EXPECT_EQ(w.tree(kTree), opened) << pktest::printable(w.tree(kTree));
     w.expand(kTree, 5);  // 无号部: its empty number finds the rows whose parent is ''
     EXPECT_EQ(w.tree(kTree)[5], "  无号部=24");
@@ -669,7 +662,7 @@ TEST_F(PersonnelPicker, ABigBranchIsListedInAFewStatements) {
 }
 
 // The host reads a scheme with its layout once for the codes asked together and fills without
-// reading it again: the whole opening in mode 4 is seven statements.
+// reading it again: the whole opening in mode 4 is six statements.
 TEST_F(PersonnelPicker, TheCategoryModeOpeningReadsTheHostsSchemesOncePerListing) {
   const 添加 categories{.标记 = 4, .分类项 = "日志类别"};
   add(categories, [](const Window&) {});  // the session's first walk reads the table's indexes
@@ -678,10 +671,10 @@ TEST_F(PersonnelPicker, TheCategoryModeOpeningReadsTheHostsSchemesOncePerListing
   };
   const long before = questions();
   add(categories, [&](const Window& w) {
-    // The tree's top level and its first expansion (the item's number, its children); the node's
-    // number with its branch; the host's schemes at the creation (whose columns need no
+    // The tree's top level and its first expansion (the item's number with its children); the
+    // node's number with its branch; the host's schemes at the creation (whose columns need no
     // statement) and at the node (both codes), and the node's list.
-    EXPECT_EQ(questions() - before - 1, 7);
+    EXPECT_EQ(questions() - before - 1, 6);
     EXPECT_EQ(w.rows().size(), 3u);
   });
 }

@@ -53,11 +53,17 @@ inline std::string picker_top_level(const std::string& classification) {
          classification + "' and c.`上级编号`='0' ORDER BY c.`id`";
 }
 
-inline std::string picker_children(const std::string& number, const std::string& classification) {
+// The picker's expansion: the item's number by its id with the children it leads to, as it is
+// sent and logged.
+inline std::string picker_expansion(int id, const std::string& classification) {
   return "select c.*,exists(select 1 from `personmanage_sort` g where "
          "g.`上级编号`=coalesce(c.`类别编号`,'') and g.`分类项`='" +
-         classification + "') as `有下级` from personmanage_sort c where c.`上级编号`='" + number +
-         "' and c.`分类项`='" + classification + "' order by c.`id`";
+         classification +
+         "') as `有下级` from (select `类别编号` from personmanage_sort where `id`='" +
+         std::to_string(id) +
+         "') as s left join personmanage_sort c on c.`上级编号`=coalesce(s.`类别编号`,'') and "
+         "c.`分类项`='" +
+         classification + "' order by c.`id`";
 }
 
 // The picker's look for children in other classifications below the numbers (quoted and joined
@@ -99,30 +105,27 @@ inline std::vector<std::string> personnel_arguments(const char* mode,
 // The personnel picker opens by department: the tree read, item 0 expanded (the tree reports the
 // program's first expansion) with its children read, everybody listed, the theme.
 inline std::vector<std::string> personnel_opening() {
-  return {
-      "trace 001_043_2002_001",
-      "trace 001_043_2001_002",
-      "log 00007 personmanage_sort|" + picker_top_level("部门"),
-      "default_scheme 012_004",
-      "fill 4001 0 1 select * from personnel_file",
-      "trace 001_043_2002_003",
-      "log 00007 personmanage_sort|select `类别编号`,`id` from personmanage_sort where `id`='1' "
-      "order by `id`",
-      "trace 001_043_2001_004",
-      "log 00007 personmanage_sort|" + picker_children("bm_1", "部门"),
-      "trace 001_043_2001_005",
-      "trace 001_043_2001_005",
-      "trace 001_043_2002_004",
-      "default_scheme 012_004",
-      "trace 001_043_2001_009",
-      "fill 4001 1 1 select * from personnel_file",
-      "trace 001_043_2001_010",
-      "trace 001_043_2002_002",
-      "trace 001_043_2001_001",
-      "trace 001_043_2001_001",
-      "trace 001_043_2001_001",
-      "trace 001_043_2001_001",
-      "trace 001_043_2001_001"};
+  return {"trace 001_043_2002_001",
+          "trace 001_043_2001_002",
+          "log 00007 personmanage_sort|" + picker_top_level("部门"),
+          "default_scheme 012_004",
+          "fill 4001 0 1 select * from personnel_file",
+          "trace 001_043_2002_003",
+          "log 00007 personmanage_sort|" + picker_expansion(1, "部门"),
+          "trace 001_043_2001_004",
+          "trace 001_043_2001_005",
+          "trace 001_043_2001_005",
+          "trace 001_043_2002_004",
+          "default_scheme 012_004",
+          "trace 001_043_2001_009",
+          "fill 4001 1 1 select * from personnel_file",
+          "trace 001_043_2001_010",
+          "trace 001_043_2002_002",
+          "trace 001_043_2001_001",
+          "trace 001_043_2001_001",
+          "trace 001_043_2001_001",
+          "trace 001_043_2001_001",
+          "trace 001_043_2001_001"};
 }
 
 inline std::vector<WindowScenario> picker_window_scenarios() {
@@ -266,10 +269,8 @@ inline std::vector<WindowScenario> picker_window_scenarios() {
         "default_scheme 012_005",
         "fill 5001 0 1 select * from personmanage_sort",
         "trace 001_043_2002_003",
-        "log 00007 personmanage_sort|select `类别编号`,`id` from personmanage_sort where `id`='14' "
-        "order by `id`",
+        "log 00007 personmanage_sort|" + picker_expansion(14, "日志类别"),
         "trace 001_043_2001_004",
-        "log 00007 personmanage_sort|" + picker_children("rzbl_1", "日志类别"),
         "trace 001_043_2001_005",
         "trace 001_043_2001_005",
         "trace 001_043_2002_004",

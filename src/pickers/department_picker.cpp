@@ -100,6 +100,12 @@ void 取消(ui::Form& form, 选择会话& 会话) {
   form.close();
 }
 
+// A double click on the tree acts as 确定.
+void 双击(ui::Form& form, 选择会话& 会话) {
+  host::trace("001_043_2005_006", 会话.全局_员工编号);
+  确定(form, 会话);
+}
+
 }  // namespace
 
 ui::Handlers 窗口_选择部门_处理(选择会话& 会话) {
@@ -107,10 +113,7 @@ ui::Handlers 窗口_选择部门_处理(选择会话& 会话) {
   ui::Handlers handlers;
   handlers.on(Event::created, ui::bound(窗口创建, 会话));
   handlers.on(kTree, Event::item_expanding, ui::bound(展开, 会话));
-  handlers.on(kTree, Event::double_clicked, ui::guarded([&会话](ui::Form& f, const ui::EventArgs&) {
-                host::trace("001_043_2005_006", 会话.全局_员工编号);
-                确定(f, 会话);
-              }));
+  handlers.on(kTree, Event::double_clicked, ui::bound(双击, 会话));
   handlers.on("超级按钮_确定", Event::clicked, ui::bound(确定, 会话));
   handlers.on("超级按钮_取消", Event::clicked, ui::bound(取消, 会话));
   return handlers;

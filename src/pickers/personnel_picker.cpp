@@ -6,7 +6,6 @@
 #include "pickers/personnel_picker.h"
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -273,11 +272,7 @@ std::string 生成添加人员结果(选择会话& 会话) {
 namespace {
 
 // What one open window keeps between its handlers.
-struct Session {
-  int node_changes = 0;
-};
-
-void 窗口创建(ui::Form& form, Session& session, 选择会话& 会话) {
+void 窗口创建(ui::Form& form, 选择会话& 会话) {
   auto& s = 会话;
   const int32_t C = s.全局_Mysql句柄;
   host::trace("001_043_2002_001", s.全局_员工编号);
@@ -305,11 +300,11 @@ void 窗口创建(ui::Form& form, Session& session, 选择会话& 会话) {
   form.set_caption(s.全局_窗口标题);
   if (HTREEITEM first = category::item_at(H, 0)) {
     category::expand_item(H, first);
-    const int before = session.node_changes;
+    const int before = s.节点处理次数;
     category::select_item(H, first);
     // A tree that does not report a selection made by the program: the node handling runs here.
-    if (session.node_changes == before) {
-      ++session.node_changes;
+    if (s.节点处理次数 == before) {
+      ++s.节点处理次数;
       节点处理(form, 会话);
     }
   }
@@ -329,7 +324,7 @@ void 确定(ui::Form& form, 选择会话& 会话) {
 }
 
 // Every close that 确定 did not accept gives the host back the lists it passed in.
-void 窗口销毁(选择会话& 会话) {
+void 窗口销毁(ui::Form&, 选择会话& 会话) {
   auto& s = 会话;
   if (!s.全局_确定关闭) {
     s.全局_正常列表 = s.全局_正常备份;
@@ -342,32 +337,33 @@ void 窗口销毁(选择会话& 会话) {
   s.全局_抄送备份.clear();
 }
 
+// The window's events as the routines above take them.
+void 选中改变(ui::Form& form, 选择会话& 会话) {
+  ++会话.节点处理次数;
+  节点处理(form, 会话);
+}
+
+void 展开(ui::Form& form, int32_t 项目索引, 选择会话& 会话) {
+  展开项目(form.handle(kPersonTree), 项目索引, 会话);
+}
+
+void 行单击(ui::Form& form, 选择会话&) { 行点击(form); }
+
+void 行双击(ui::Form& form, 选择会话& 会话) {
+  if (会话.全局_单一选择) 确定(form, 会话);
+}
+
 }  // namespace
 
 ui::Handlers 窗口_添加人员_处理(选择会话& 会话) {
-  auto session = std::make_shared<Session>();
   using ui::Event;
   ui::Handlers handlers;
-  handlers.on(Event::created, ui::guarded([session, &会话](ui::Form& f, const ui::EventArgs&) {
-                窗口创建(f, *session, 会话);
-              }));
-  handlers.on(Event::destroyed,
-              ui::guarded([&会话](ui::Form&, const ui::EventArgs&) { 窗口销毁(会话); }));
-  handlers.on(kPersonTree, Event::selection_changed,
-              ui::guarded([session, &会话](ui::Form& f, const ui::EventArgs&) {
-                ++session->node_changes;
-                节点处理(f, 会话);
-              }));
-  handlers.on(kPersonTree, Event::item_expanding,
-              ui::guarded([&会话](ui::Form& f, const ui::EventArgs& a) {
-                展开项目(f.handle(kPersonTree), a.index, 会话);
-              }));
-  handlers.on(kPersonList, Event::row_picked,
-              ui::guarded([](ui::Form& f, const ui::EventArgs&) { 行点击(f); }));
-  handlers.on(kPersonList, Event::double_clicked,
-              ui::guarded([&会话](ui::Form& f, const ui::EventArgs&) {
-                if (会话.全局_单一选择) 确定(f, 会话);
-              }));
+  handlers.on(Event::created, ui::bound(窗口创建, 会话));
+  handlers.on(Event::destroyed, ui::bound(窗口销毁, 会话));
+  handlers.on(kPersonTree, Event::selection_changed, ui::bound(选中改变, 会话));
+  handlers.on(kPersonTree, Event::item_expanding, ui::bound(展开, 会话));
+  handlers.on(kPersonList, Event::row_picked, ui::bound(行单击, 会话));
+  handlers.on(kPersonList, Event::double_clicked, ui::bound(行双击, 会话));
   handlers.on("超级按钮_全选", Event::clicked, ui::bound(全选, 会话));
   handlers.on("超级按钮_返选", Event::clicked, ui::bound(反选, 会话));
   handlers.on("超级按钮_全不选", Event::clicked, ui::bound(全不选, 会话));

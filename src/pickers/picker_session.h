@@ -29,6 +29,9 @@ struct 选择会话 {
   // adds to a list statement); 0 until asked.
   std::size_t 语句上限 = 0;
   bool 全局_允许顶级 = false;
+  // The personnel picker's node handlings so far: its opening tells by it whether the tree
+  // reported the selection the program made.
+  int 节点处理次数 = 0;
 };
 
 }  // namespace pickers

@@ -255,19 +255,26 @@ class ClassificationRows {
                                                 const std::vector<std::string>& keys, Ask ask,
                                                 bool with_reader, const db::Runner& run) {
     const db::Runner own = db::runner_of(connection);
-    const bool trim = table_facts(connection, table, own).numbers_pad == Padding::pad_space;
+    const TableFacts facts = table_facts(connection, table, own);
+    const bool trim = facts.numbers_pad == Padding::pad_space;
     const bool numbered = ask == Ask::numbered;
+    // On a table keyed by `id` the server gives the rows in `id` order as they are scanned
+    // (the primary key's order, no sort): the ids need not be sent.
+    const bool in_order = numbered && facts.keyed_by_id;
     if (numbered && keys.size() != 1) return std::nullopt;
     db::Sql sql(connection);
     if (numbered) {
       // i, n, the two weights, then 1 where the number is the one asked plus 2 where there is no
       // parent.
-      sql.lit("select t.`id`,t.`类别编号`,");
+      sql.lit("select ");
+      if (!in_order) sql.lit("t.`id`,");
+      sql.lit("t.`类别编号`,");
       weigh(sql, trim, "t.`类别编号`", false);
       sql.lit(",");
       weigh(sql, trim, "t.`上级编号`", false);
       sql.lit(",(t.`类别编号`<=>'").q(keys[0]).lit("')+2*(t.`上级编号` is null) from ");
       sql.qn(table).lit(" as t where t.`分类项`='").q(classification).lit("'");
+      if (in_order) sql.lit(" order by t.`id`");
     } else {
       // r is -1 for a category (i its id, n its number), else the position of a key.
       sql.lit("select -1,t.`id`,t.`类别编号`,");
@@ -321,12 +328,13 @@ class ClassificationRows {
     };
     std::vector<Row> categories;
     categories.reserve(count);
-    const int c = numbered ? 0 : 1;  // the column of the id
+    // The column of the id (of the number where no id is sent).
+    const int c = in_order ? -1 : numbered ? 0 : 1;
     for (rows.rows.first(); rows.rows.at_row(); rows.rows.next()) {
       std::string_view own_weight = rows.rows.view(c + 2), parent = rows.rows.view(c + 3);
       bool has_parent = false, asked = false;
       if (numbered) {
-        const std::string_view flags = rows.rows.view(4);
+        const std::string_view flags = rows.rows.view(c + 4);
         const int bits = flags.size() == 1 ? flags[0] - '0' : 0;
         asked = (bits & 1) != 0;
         has_parent = (bits & 2) == 0;
@@ -344,7 +352,8 @@ class ClassificationRows {
         if (has_parent) parent.remove_prefix(1);
         if (!own_weight.empty()) own_weight.remove_prefix(1);
       }
-      const std::optional<int64_t> id = id_of(rows.rows.view(c));
+      const std::optional<int64_t> id =
+          in_order ? static_cast<int64_t>(categories.size()) : id_of(rows.rows.view(c));
       if (!id) return std::nullopt;
       const std::string_view number = rows.rows.view(c + 1);
       int32_t number_id = NumberGraph::kNoNumber;

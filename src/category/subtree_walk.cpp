@@ -240,7 +240,8 @@ void weigh(db::Sql& sql, bool trim, const char (&column)[N], bool marked) {
 // Two forms of the statement. Asked for the branch of one category (`numbered`), each row says
 // whether it is numbered as asked (the server's comparison, in the column's collation) and
 // whether its parent is NULL, in one small column: the weights need no mark and the statement no
-// second part, which at 100,000 categories costs the server a fifth more than the plain read.
+// second part (the two cost the server about a fifth more at 100,000 categories); on a table
+// keyed by `id` the rows come in `id` order instead of with their ids.
 // Asked for the branches below numbers that need not be categories (keys), the keys are weighed
 // in a second part (a union takes the number column's collation), and the weights marked.
 class ClassificationRows {

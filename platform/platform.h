@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <string>
 
 #include "platform/win_types.h"
 
@@ -19,8 +20,9 @@ int32_t message_box(const char* text, const char* title, uint32_t style);
 void* connection(int32_t handle);
 
 // A host library by its base name ("dll_Korlan"), found the way the platform's loader finds a
-// plain file name; nullptr when it cannot be loaded. Symbols are looked up by their exact bytes.
-void* open_library(const char* base_name);
+// plain file name; nullptr when it cannot be loaded, with the loader's error text in `error` for
+// the one-time report of a missing library. Symbols are looked up by their exact bytes.
+void* open_library(const char* base_name, std::string& error);
 void* library_symbol(void* library, const char* name);
 // Releases what open_library returned. On Windows nothing: the host's libraries stay in the
 // process until it ends, since releasing them at the module's unload would happen under the
@@ -29,9 +31,6 @@ void close_library(void* library);
 
 // The calendar time of a moment in the local time zone, by the C library's thread-safe form.
 std::tm local_time(std::time_t moment);
-
-// Last loader error, for the one-time report of a missing library or function.
-const char* library_error();
 
 // A line for the host's programmer (a missing host library or function), ending in "\n": on
 // stderr, and on Windows through OutputDebugString as well, where a host without a console sees

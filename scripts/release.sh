@@ -195,7 +195,10 @@ wine_run() {  # folder, program: runs it there under Wine with a hang guard
   (cd "$1" && timeout --kill-after=10 600 env LC_ALL="$DUOYONG_WINE_LOCALE" wine "$2")
 }
 
-# The Windows test host on the stripped DLL with the host libraries of build/win32.
+# The Windows test host on the stripped DLL with the host libraries of build/win32: all but the
+# scripted windows, which the whole test host has just worked on the same code in build/win32
+# (stripping takes symbols and debug sections only; loading, the export table, the resources and
+# the exports without windows are checked here again).
 wcheck="$stage/win32-check"
 mkdir -p "$wcheck"
 cp "$root/build/win32/"*.dll "$wcheck/"
@@ -203,7 +206,9 @@ cp -r "$root/build/win32/theme" "$wcheck/"
 cp "$win/duoyong.dll" "$wcheck/duoyong.dll"
 rc=0
 timeout --kill-after=10 600 env LC_ALL="$DUOYONG_WINE_LOCALE" \
-  wine "$root/build/win32/tests/win32/duoyong_win32_tests.exe" "$(winepath -w "$wcheck")" \
+  wine "$root/build/win32/tests/win32/duoyong_win32_tests.exe" \
+  --gtest_filter='-WithHostLibraries.*Windows*:WithHostLibraries.PersonnelAndDepartmentPickers' \
+  "$(winepath -w "$wcheck")" \
   >"$stage/win32-check.log" 2>&1 || rc=$?
 tail -n 1 "$stage/win32-check.log"
 if [ "$rc" != 0 ]; then

@@ -6,6 +6,8 @@
 # (scripts/release.sh), then a bounded run of each fuzz target.
 # The deep cases (minutes each at full depth) run at full depth in the plain Linux suite only; the
 # other suites run them at the depth they take under valgrind (DUOYONG_TEST_DEPTH=reduced).
+# The plain suite runs each case in a process of its own; the others run each test program in a
+# few processes, each taking its share of the cases in turn (ctest's configuration Shards).
 # Each suite ends with its ten slowest tests ("slowest:"), each step with its time, and the run
 # with its whole wall time ("test.sh: N s", the last line).
 set -euo pipefail
@@ -41,12 +43,16 @@ slowest() {  # log
 }
 
 # Runs the build folder's suite (its server restarted with DB_SERVER_SQL_MODE from the
-# environment), then prints its slowest tests.
-ctest_suite() {  # build dir
-  local dir=$1 rc=0
+# environment), then prints its slowest tests. With "shards", each test program runs in a few
+# processes that take its cases one after another (the suites beside the plain one: a process
+# under valgrind or the sanitizers costs more to start than most cases take), else each case in a
+# process of its own.
+ctest_suite() {  # build dir [shards]
+  local dir=$1 rc=0 how=()
+  [ "${2:-}" = shards ] && how=(-C Shards -L shard)
   "$root/scripts/db-server.sh" stop "$dir/test-server" || true
-  (cd "$dir" && ctest -j "$jobs" --output-on-failure --timeout 600) 2>&1 | tee "$dir/suite.log" ||
-    rc=$?
+  (cd "$dir" && ctest "${how[@]}" -j "$jobs" --output-on-failure --timeout 600) 2>&1 |
+    tee "$dir/suite.log" || rc=$?
   "$root/scripts/db-server.sh" stop "$dir/test-server" || true
   slowest "$dir/suite.log"
   return $rc
@@ -121,15 +127,15 @@ ctest_suite "$root/build/linux"
 export DUOYONG_TEST_DEPTH=reduced
 strict=ONLY_FULL_GROUP_BY,STRICT_ALL_TABLES,NO_ZERO_DATE,NO_ENGINE_SUBSTITUTION
 step "Linux suite, server in sql_mode $strict"
-DB_SERVER_SQL_MODE=$strict ctest_suite "$root/build/linux"
+DB_SERVER_SQL_MODE=$strict ctest_suite "$root/build/linux" shards
 step "Linux suite, server in sql_mode $strict,NO_BACKSLASH_ESCAPES"
-DB_SERVER_SQL_MODE=$strict,NO_BACKSLASH_ESCAPES ctest_suite "$root/build/linux"
+DB_SERVER_SQL_MODE=$strict,NO_BACKSLASH_ESCAPES ctest_suite "$root/build/linux" shards
 
 step "Linux suite on node 1 of a three-node Galera cluster, with writes from node 2 in conflict"
 cluster_suite() {  # build dir; the cluster of its test-cluster folder runs for this suite only
   local dir=$1 rc=0
   "$root/scripts/db-cluster.sh" start "$dir/test-cluster" >/dev/null
-  DUOYONG_TEST_CLUSTER_DIR="$dir/test-cluster" ctest_suite "$dir" || rc=$?
+  DUOYONG_TEST_CLUSTER_DIR="$dir/test-cluster" ctest_suite "$dir" shards || rc=$?
   "$root/scripts/db-cluster.sh" stop "$dir/test-cluster" || true
   return $rc
 }
@@ -139,7 +145,7 @@ cluster_suite "$root/build/linux"
 # definite leak fails a test.
 step "Linux suite under valgrind memcheck (any invalid access or definite leak fails a test)"
 DUOYONG_TEST_UNDER="valgrind --quiet --error-exitcode=99 --leak-check=full --errors-for-leak-kinds=definite --show-leak-kinds=definite --suppressions=$root/tests/valgrind.supp" \
-  ctest_suite "$root/build/linux"
+  ctest_suite "$root/build/linux" shards
 
 step "Linux build with AddressSanitizer and UndefinedBehaviorSanitizer (beside the suites)"
 wait_for asan-build >/dev/null || { cat "$logs/asan-build.log"; exit 1; }
@@ -147,7 +153,7 @@ tail -n 1 "$logs/asan-build.log"
 step "Linux suite under AddressSanitizer and UndefinedBehaviorSanitizer"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest_suite "$root/build/asan"
+  ctest_suite "$root/build/asan" shards
 unset DUOYONG_TEST_DEPTH
 
 step "Windows build under Wine, Windows window toolkit under Wine, release, try-windows (beside the Linux suites)"

@@ -46,6 +46,15 @@ std::vector<std::string> column(MYSQL* mysql, const std::string& sql) {
 
 void send(MYSQL* mysql, const std::string& sql) { column(mysql, sql); }
 
+// The host's lookup of the list's scheme: the employee's schemes with their layouts, at once.
+void host_schemes_read(MYSQL* mysql) {
+  const std::string layout =
+      "from host_schemes f where f.`number`=s.`number` order by f.`code`, f.`employee` limit 1)";
+  send(mysql, "select s.`code`, s.`employee`, s.`number`, (select f.`columns` " + layout +
+                  ", (select f.`page_size` " + layout +
+                  " from host_schemes s where s.`employee` in ('E001','')");
+}
+
 std::string joined(const std::vector<std::string>& values, bool quoted) {
   std::string text;
   for (const std::string& v : values) {
@@ -130,13 +139,8 @@ void fewest_deletion(int size, int32_t handle, MYSQL* m) {
   const std::vector<std::string> ids =
       column(m, "select `id` from rz where `类别编号` in (" + joined(numbers, true) + ")");
   const std::string listed = "select * from `rz` where `id` in (" + joined(ids, false) + ")";
-  send(m,
-       "select `number` from host_schemes where `code`='012_009' and `employee` in ('E001','') "
-       "order by `employee` desc limit 1");
+  host_schemes_read(m);
   send(m, listed + " limit 0,20");
-  send(m,
-       "select `columns`, `page_size` from host_schemes where `number`='9001' order by `code`, "
-       "`employee` limit 1");
   send(m, "select count(*) from (" + listed + ") as host_counted");
   send(m, "start transaction");
   send(m, "delete from rz where `id` in (" + joined(ids, true) + ")");
@@ -155,12 +159,10 @@ void module_opening(int32_t handle) {
   fn(handle, "E001");
 }
 
-// The scheme, the tree, and the list's page (its statement finds the branch itself), scheme and
-// count.
+// The scheme with its layout, the tree, and the list's page (its statement finds the branch
+// itself) and count.
 void fewest_opening(int32_t handle, MYSQL* m) {
-  send(m,
-       "select `number` from host_schemes where `code`='012_008' and `employee` in ('E001','') "
-       "order by `employee` desc limit 1");
+  host_schemes_read(m);
   static const auto read_tree = module().fn<TreeFn>("外部接口_读类别到树");
   read_tree(handle, tree().handle, "pz_pzx", -1, "", 0);
   const std::string listed =
@@ -169,9 +171,6 @@ void fewest_opening(int32_t handle, MYSQL* m) {
       "from b join personmanage_sort t on t.`上级编号`=b.n and t.`分类项`='pz_pzx') select n "
       "from b)";
   send(m, listed + " limit 0,20");
-  send(m,
-       "select `columns`, `page_size` from host_schemes where `number`='8001' order by `code`, "
-       "`employee` limit 1");
   send(m, "select count(*) from (" + listed + ") as host_counted");
 }
 

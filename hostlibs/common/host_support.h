@@ -66,6 +66,21 @@ inline std::optional<std::vector<std::string>> first_row(MYSQL* mysql, const std
   return row;
 }
 
+// Every row of a query, column by column (a NULL as ""); nullopt when it fails.
+inline std::optional<std::vector<std::vector<std::string>>> all_rows(MYSQL* mysql,
+                                                                     const std::string& sql) {
+  if (mysql == nullptr || mysql_real_query(mysql, sql.data(), sql.size()) != 0) return {};
+  MYSQL_RES* res = mysql_store_result(mysql);
+  if (res == nullptr) return {};
+  std::vector<std::vector<std::string>> rows;
+  while (MYSQL_ROW r = mysql_fetch_row(res)) {
+    std::vector<std::string>& row = rows.emplace_back();
+    for (unsigned i = 0; i < mysql_num_fields(res); ++i) row.push_back(r[i] ? r[i] : "");
+  }
+  mysql_free_result(res);
+  return rows;
+}
+
 inline void record(const char* kind, std::initializer_list<std::string> args) {
   std::vector<const char*> argv;
   for (const auto& a : args) argv.push_back(a.c_str());

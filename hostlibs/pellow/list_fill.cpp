@@ -18,11 +18,6 @@ intptr_t send(int32_t list, UINT message, uintptr_t wparam, intptr_t lparam) {
 #endif
 }
 
-struct Scheme {
-  std::vector<std::string> columns;  // empty: every column of the statement
-  int32_t page_size = 20;
-};
-
 std::vector<std::string> split(const std::string& names) {
   std::vector<std::string> out;
   size_t start = 0;
@@ -36,19 +31,6 @@ std::vector<std::string> split(const std::string& names) {
     start = comma + 1;
   }
   return out;
-}
-
-Scheme scheme_of(MYSQL* mysql, const std::string& number) {
-  Scheme scheme;
-  const auto row = hostlib::first_row(
-      mysql, "select `columns`, `page_size` from host_schemes where `number`='" +
-                 hostlib::escaped(mysql, number) + "' order by `code`, `employee` limit 1");
-  if (row && row->size() == 2) {
-    scheme.columns = split((*row)[0]);
-    const long size = std::strtol((*row)[1].c_str(), nullptr, 10);
-    if (size > 0) scheme.page_size = static_cast<int32_t>(size);
-  }
-  return scheme;
 }
 
 void clear(int32_t list) {
@@ -99,17 +81,39 @@ struct ResultDeleter {
 
 }  // namespace
 
-int32_t fill_list(MYSQL* mysql, int32_t list, const std::string& scheme_number,
+Scheme scheme_from(const std::string& columns, const std::string& page_size) {
+  Scheme scheme;
+  scheme.columns = split(columns);
+  const long size = std::strtol(page_size.c_str(), nullptr, 10);
+  if (size > 0) scheme.page_size = static_cast<int32_t>(size);
+  return scheme;
+}
+
+Scheme read_scheme(MYSQL* mysql, const std::string& number) {
+  const auto row = hostlib::first_row(
+      mysql, "select `columns`, `page_size` from host_schemes where `number`='" +
+                 hostlib::escaped(mysql, number) + "' order by `code`, `employee` limit 1");
+  return row && row->size() == 2 ? scheme_from((*row)[0], (*row)[1]) : Scheme{};
+}
+
+int32_t fill_list(MYSQL* mysql, int32_t list, const Scheme* known, const std::string& scheme_number,
                   const std::string& statement, int32_t flag, int32_t page) {
   clear(list);
-  if (mysql == nullptr || mysql_real_query(mysql, statement.data(),
-                                           static_cast<unsigned long>(statement.size())) != 0) {
+  if (mysql == nullptr) return 0;
+  // Read before the statement runs: one query at a time, and flag 0 may not need the statement.
+  const Scheme scheme = known != nullptr ? *known : read_scheme(mysql, scheme_number);
+  if (flag == 0 && !scheme.columns.empty()) {
+    for (size_t c = 0; c < scheme.columns.size(); ++c) {
+      add_column(list, static_cast<int>(c), scheme.columns[c]);
+    }
+    return 0;
+  }
+  if (mysql_real_query(mysql, statement.data(), static_cast<unsigned long>(statement.size())) !=
+      0) {
     return 0;
   }
   const std::unique_ptr<MYSQL_RES, ResultDeleter> result(mysql_store_result(mysql));
   if (!result) return 0;
-  // The scheme is read after the statement's result is stored: one query at a time.
-  const Scheme scheme = scheme_of(mysql, scheme_number);
 
   const unsigned field_count = mysql_num_fields(result.get());
   const MYSQL_FIELD* fields = mysql_fetch_fields(result.get());

@@ -40,21 +40,22 @@ std::string own_folder() {
   return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
-std::string g_load_error;
-
 }  // namespace
 
-void* open_library(const char* base_name) {
+void* open_library(const char* base_name, std::string& error) {
   // A plain file name: dlopen searches LD_LIBRARY_PATH first, then our $ORIGIN run path. The
   // explicit second try in our own folder keeps that order where the run path is not consulted
   // (a dlopen interposed by a sanitizer runtime is seen as coming from that runtime).
   const std::string file = std::string(base_name) + ".so";
   void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (library != nullptr) return library;
-  const char* error = dlerror();
-  g_load_error = error != nullptr ? error : "unknown loader error";
+  const char* first = dlerror();
+  error = first != nullptr ? first : "unknown loader error";
   const std::string folder = own_folder();
-  if (!folder.empty()) library = dlopen((folder + "/" + file).c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (folder.empty()) return nullptr;
+  library = dlopen((folder + "/" + file).c_str(), RTLD_NOW | RTLD_LOCAL);
+  // Where the second try fails too, its own error is the one told.
+  if (const char* second = library == nullptr ? dlerror() : nullptr) error = second;
   return library;
 }
 
@@ -64,11 +65,6 @@ void* library_symbol(void* library, const char* name) {
 
 void close_library(void* library) {
   if (library != nullptr) dlclose(library);
-}
-
-const char* library_error() {
-  const char* e = dlerror();
-  return e != nullptr ? e : g_load_error.c_str();
 }
 
 void report_line(const char* line) {

@@ -12,8 +12,6 @@
 namespace platform {
 namespace {
 
-std::string g_load_error;
-
 std::string describe(const std::string& file, DWORD code) {
   char text[256] = {};
   const DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
@@ -31,11 +29,11 @@ std::string describe(const std::string& file, DWORD code) {
 
 }  // namespace
 
-void* open_library(const char* base_name) {
+void* open_library(const char* base_name, std::string& error) {
   const std::string file = std::string(base_name) + ".dll";
   HMODULE library = LoadLibraryA(file.c_str());
   if (library == nullptr) {
-    g_load_error = describe(file, GetLastError());
+    error = describe(file, GetLastError());
   } else {
     win32::keep_until_exit(library);
   }
@@ -49,8 +47,6 @@ void* library_symbol(void* library, const char* name) {
 
 // Kept until the process ends: nothing to release.
 void close_library(void*) {}
-
-const char* library_error() { return g_load_error.c_str(); }
 
 void report_line(const char* line) {
   std::fputs(line, stderr);

@@ -37,7 +37,9 @@ void report(const std::string& what) {
 }
 
 // MariaDB's accessor of connection values; Oracle's libmysql.dll has none for the server status,
-// so there the backslash mode is learnt from the library's own escaping.
+// so there the backslash mode is learnt from the library's own escaping. Set once, while the one
+// ClientLibrary is made (and before server_status is handed out): the plain function pointer
+// MysqlClient takes carries no context to hold it.
 decltype(&mariadb_get_info) g_get_info = nullptr;
 
 unsigned int server_status(MYSQL* mysql) {

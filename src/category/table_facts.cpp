@@ -5,6 +5,7 @@
 
 #include "db/query.h"
 #include "db/sql.h"
+#include "state/module_state.h"
 
 namespace category {
 namespace {
@@ -17,7 +18,10 @@ struct Known {
   std::string table;
   TableFacts facts;
 };
-std::vector<Known> g_known;
+// The facts read, kept in the module state from one call to the next.
+struct KnownTables {
+  std::vector<Known> list;
+};
 
 // nullopt when the catalogue could not be read.
 std::optional<TableFacts> read_facts(int32_t connection, const std::string& table,
@@ -102,16 +106,17 @@ std::optional<TableFacts> read_facts(int32_t connection, const std::string& tabl
 }  // namespace
 
 TableFacts table_facts(int32_t connection, const std::string& table, const db::Runner& run) {
+  std::vector<Known>& known_tables = module_state::状态().保留<KnownTables>().list;
   const db::SessionKey session = db::session_key(connection);
-  for (const Known& known : g_known) {
+  for (const Known& known : known_tables) {
     if (known.session == session && known.table == table) return known.facts;
   }
   // A catalogue that cannot be read (the session's temporary tables too small for it, say) is
   // not asked again on the session: the table is then read as where its indexes are not known.
   const TableFacts facts = read_facts(connection, table, run).value_or(TableFacts{});
   if (session) {
-    if (g_known.size() == kKept) g_known.erase(g_known.begin());
-    g_known.push_back({session, table, facts});
+    if (known_tables.size() == kKept) known_tables.erase(known_tables.begin());
+    known_tables.push_back({session, table, facts});
   }
   return facts;
 }

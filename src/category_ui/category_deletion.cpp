@@ -41,13 +41,15 @@ namespace category_ui {
 // each level below N's children reports "001_043_2001_022", the walk that reads it).
 void 子程序_收集类别(const std::string& 编号, 类别会话& 会话);
 
-// 全局_关联记录列表 := the ids of the main-table rows filed under each collected number, in
-// list order, read for many numbers at once (trace "001_043_2001_018").
-void 子程序_收集关联记录(类别会话& 会话);
+// The ids of the main-table rows filed under each number, in list order, read for many numbers
+// at once (trace "001_043_2001_018"): what 全局_关联记录列表 holds.
+std::vector<std::string> 子程序_收集关联记录(const 类别设置参数& 参数,
+                                             const std::vector<std::string>& 编号列表);
 
-// 全局_关联值列表 := 参数_主表字段2 of each collected record that is still there, empty or not
-// (trace "001_043_2001_021").
-void 子程序_收集关联值(类别会话& 会话);
+// 参数_主表字段2 of each record that is still there, empty or not (trace "001_043_2001_021"):
+// what 全局_关联值列表 holds.
+std::vector<std::string> 子程序_收集关联值(const 类别设置参数& 参数,
+                                           const std::vector<std::string>& 记录列表);
 
 ui::Handlers 窗口_删除确认_处理(类别会话& 会话);
 
@@ -63,15 +65,20 @@ namespace {
 
 constexpr const char* kTable = "personmanage_sort";
 
+// The part of the session the deletion of categories works on.
+类别范围 删除范围(const 类别会话& 会话) {
+  return {会话.参数.参数_句柄, 会话.参数.参数_员工编号, 会话.参数.参数_分类项};
+}
+
 // What the host adds to the list's statement when it pages and counts it, kept free of the limit.
 constexpr size_t kHostSpare = 1024;
 
 // Sends the statements for the values, as many values to a statement as the server's packet
 // limit allows (db::send_in_batches), on the connection or through `run`. False when a statement
 // failed, or could not be made small enough to send.
-bool 分批发送(const std::vector<std::string>& values, const db::BuildFn& build,
-              const db::SendFn& send, const db::Runner& run, 类别会话& 会话) {
-  return db::send_in_batches(会话.参数.参数_句柄, values, db::kValueTableRow, build, send, run) ==
+bool 分批发送(int32_t connection, const std::vector<std::string>& values, const db::BuildFn& build,
+              const db::SendFn& send, const db::Runner& run) {
+  return db::send_in_batches(connection, values, db::kValueTableRow, build, send, run) ==
          db::Batched::sent;
 }
 
@@ -87,25 +94,24 @@ void 值表(db::Sql& sql, const std::vector<std::string>& values, size_t first, 
 }
 
 // A query of the main table, logged under its name.
-db::QueryResult 查主表(const std::string& statement, 类别会话& 会话) {
-  return db::logged_query(会话.参数.参数_句柄, 会话.参数.参数_员工编号, 会话.参数.参数_主表名,
-                          statement);
+db::QueryResult 查主表(const std::string& statement, const 类别设置参数& p) {
+  return db::logged_query(p.参数_句柄, p.参数_员工编号, p.参数_主表名, statement);
 }
 
 // The branch below N in the current classification (other trees may use the same numbers): in
 // one statement where the walker has a linear one for this table and server, else a whole level
 // to a statement; each statement logged as it is sent. The first is the collection's own, each
 // further one reports as 子程序_收集下级类别. nullopt when a read failed.
-std::optional<category::ChildLists> 读分支(const std::string& 编号, 类别会话& 会话) {
-  const int32_t connection = 会话.参数.参数_句柄;
+std::optional<category::ChildLists> 读分支(const std::string& 编号, const 类别范围& 范围) {
+  const int32_t connection = 范围.连接;
   bool first = true;
   const category::QueryRunner run = [&](std::string_view statement) {
     if (statement.starts_with("select @@")) return db::query(connection, statement);  // no level
-    if (!first) 报告("001_043_2001_022", 会话);
+    if (!first) host::trace("001_043_2001_022", 范围.员工编号);
     first = false;
-    return db::logged_query(connection, 会话.参数.参数_员工编号, kTable, std::string(statement));
+    return db::logged_query(connection, 范围.员工编号, kTable, std::string(statement));
   };
-  const std::string& F = 会话.参数.参数_分类项;
+  const std::string& F = 范围.分类项;
   if (std::optional<category::ChildLists> at_once =
           category::read_branch_at_once(connection, kTable, F, {编号}, run)) {
     return at_once;
@@ -118,25 +124,24 @@ std::optional<category::ChildLists> 读分支(const std::string& 编号, 类别�
 
 void 子程序_收集类别(const std::string& 编号, 类别会话& 会话) {
   报告("001_043_2001_017", 会话);
-  const std::optional<category::ChildLists> children = 读分支(编号, 会话);
+  const std::optional<category::ChildLists> children = 读分支(编号, 删除范围(会话));
   if (!children) return;
   // Each child directly followed by its own branch, each number once (a cycle of 上级编号 links
   // ends), the category itself last.
   auto& numbers = 会话.删除类别.全局_类别编号列表;
   numbers = category::pre_order(编号, *children);
   numbers.push_back(编号);
-  子程序_收集关联记录(会话);
+  会话.删除类别.全局_关联记录列表 = 子程序_收集关联记录(会话.参数, numbers);
 }
 
-void 子程序_收集关联记录(类别会话& 会话) {
-  报告("001_043_2001_018", 会话);
-  const auto& p = 会话.参数;
-  const std::vector<std::string>& numbers = 会话.删除类别.全局_类别编号列表;
-  auto& ids = 会话.删除类别.全局_关联记录列表;
+std::vector<std::string> 子程序_收集关联记录(const 类别设置参数& p,
+                                             const std::vector<std::string>& numbers) {
+  host::trace("001_043_2001_018", p.参数_员工编号);
+  std::vector<std::string> ids;
   // Many numbers to a statement, each row with the position of the number it matched (the
   // comparison stays the server's); a failed statement skips its numbers.
   分批发送(
-      numbers,
+      p.参数_句柄, numbers,
       [&](db::Sql& sql, size_t first, size_t end) {
         if (end == first + 1) {
           sql.lit("select ").qn(p.参数_主表字段1).lit(",`id` from ").qn(p.参数_主表名);
@@ -150,7 +155,7 @@ void 子程序_收集关联记录(类别会话& 会话) {
         sql.lit("=p.`n`");
       },
       [&](const std::string& statement, size_t first, size_t end) {
-        db::QueryResult records = 查主表(statement, 会话);
+        db::QueryResult records = 查主表(statement, p);
         if (records.outcome != db::Outcome::stored) return true;
         // Grouped by number in list order; within a number, in the order the server sent them.
         std::vector<std::pair<int64_t, std::string>> found;
@@ -164,17 +169,17 @@ void 子程序_收集关联记录(类别会话& 会话) {
         for (auto& [k, id] : found) ids.push_back(std::move(id));
         return true;
       },
-      db::runner_of(p.参数_句柄), 会话);
+      db::runner_of(p.参数_句柄));
+  return ids;
 }
 
-void 子程序_收集关联值(类别会话& 会话) {
-  报告("001_043_2001_021", 会话);
-  const auto& p = 会话.参数;
+std::vector<std::string> 子程序_收集关联值(const 类别设置参数& p,
+                                           const std::vector<std::string>& ids) {
+  host::trace("001_043_2001_021", p.参数_员工编号);
   const bool only_id = p.参数_主表字段2 == "id";
-  const std::vector<std::string>& ids = 会话.删除类别.全局_关联记录列表;
-  auto& values = 会话.删除类别.全局_关联值列表;
+  std::vector<std::string> values;
   分批发送(
-      ids,
+      p.参数_句柄, ids,
       [&](db::Sql& sql, size_t first, size_t end) {
         sql.lit("select ");
         if (!only_id) sql.qn(p.参数_主表字段2).lit(",");
@@ -182,7 +187,7 @@ void 子程序_收集关联值(类别会话& 会话) {
         值表(sql, ids, first, end);
       },
       [&](const std::string& statement, size_t first, size_t end) {
-        db::QueryResult records = 查主表(statement, 会话);
+        db::QueryResult records = 查主表(statement, p);
         if (records.outcome == db::Outcome::failed) return true;
         // Each record's value, empty or not, in the order of the records; a record no longer
         // there has none.
@@ -196,7 +201,8 @@ void 子程序_收集关联值(类别会话& 会话) {
         }
         return true;
       },
-      db::runner_of(p.参数_句柄), 会话);
+      db::runner_of(p.参数_句柄));
+  return values;
 }
 
 namespace {
@@ -228,13 +234,13 @@ void 查询列表(pager::类_分页& pager, 类别会话& 会话) {
 bool 按值删除(db::WriteTransaction& transaction, const std::string& table,
               const std::string& column, const std::vector<std::string>& values, 类别会话& 会话) {
   return 分批发送(
-      values,
+      会话.参数.参数_句柄, values,
       [&](db::Sql& sql, size_t first, size_t end) {
         sql.lit("delete from ").qn(table).lit(" where ").qn(column);
         值表(sql, values, first, end);
       },
       [&](const std::string& statement, size_t, size_t) { return transaction.execute(statement); },
-      [&](std::string_view sql) { return transaction.query(sql); }, 会话);
+      [&](std::string_view sql) { return transaction.query(sql); });
 }
 
 // Steps before the categories: related rows table by table (only with related tables), then the
@@ -244,8 +250,7 @@ bool 删除记录(db::WriteTransaction& transaction, 类别会话& 会话) {
   const auto& p = 会话.参数;
   auto& lists = 会话.删除类别;
   if (!p.参数_是否单表) {
-    lists.全局_关联值列表.clear();
-    子程序_收集关联值(会话);
+    lists.全局_关联值列表 = 子程序_收集关联值(p, lists.全局_关联记录列表);
     // Each value once: the statement's result is the same.
     std::vector<std::string> values;
     std::unordered_set<std::string> seen;
@@ -311,7 +316,9 @@ void 删除确认_超级按钮_确定_被单击(ui::Form& 窗口, 类别会话& 
   const bool records = 删除记录(transaction, 会话);
   // The categories only after every record went; the window's transaction ends as they did.
   const db::Ending categories =
-      records && transaction.ok() ? 子程序_执行删除类别(会话) : db::Ending::undone;
+      records && transaction.ok()
+          ? 子程序_执行删除类别(删除范围(会话), 会话.删除类别.全局_类别编号列表)
+          : db::Ending::undone;
   db::Ending ending =
       categories == db::Ending::committed ? transaction.finish() : transaction.abandon();
   if (categories == db::Ending::unknown) ending = db::Ending::unknown;
@@ -320,18 +327,18 @@ void 删除确认_超级按钮_确定_被单击(ui::Form& 窗口, 类别会话& 
     lists.全局_关联记录列表.clear();
     lists.全局_类别编号列表.clear();
     lists.全局_关联值列表.clear();
-    记录删除结果("00005", p.参数_主表名, 会话);
-    if (!p.参数_是否单表) 记录删除结果("00005", p.参数_关联表名, 会话);
+    记录删除结果("00005", p.参数_主表名, p.参数_句柄, p.参数_员工编号);
+    if (!p.参数_是否单表) 记录删除结果("00005", p.参数_关联表名, p.参数_句柄, p.参数_员工编号);
     host::外部接口_信息框(会话.参数.参数_句柄, "001_043_00041", "");
     窗口.close();
     return;
   }
   if (ending == db::Ending::unknown) {
-    报告删除结果不明(会话);
+    报告删除结果不明();
     return;
   }
-  记录删除结果("00006", p.参数_主表名, 会话);
-  if (!p.参数_是否单表) 记录删除结果("00006", p.参数_关联表名, 会话);
+  记录删除结果("00006", p.参数_主表名, p.参数_句柄, p.参数_员工编号);
+  if (!p.参数_是否单表) 记录删除结果("00006", p.参数_关联表名, p.参数_句柄, p.参数_员工编号);
   host::外部接口_信息框(会话.参数.参数_句柄, "001_043_00042", "");
 }
 
@@ -341,16 +348,16 @@ namespace {
 // of their numbers, which the server looks up by number whatever its statistics say (a long IN
 // list on a table with a million rows deleted but not yet purged is read as a full scan).
 db::Sql 删除语句(const std::vector<std::string>& numbers, size_t first, size_t end,
-                 类别会话& 会话) {
-  db::Sql sql(会话.参数.参数_句柄);
+                 const 类别范围& 范围) {
+  db::Sql sql(范围.连接);
   if (end == first + 1) {
     sql.lit("delete from  personmanage_sort  where `类别编号`='").q(numbers[first]);
-    sql.lit("' and `分类项`='").q(会话.参数.参数_分类项).lit("'");
+    sql.lit("' and `分类项`='").q(范围.分类项).lit("'");
     return sql;
   }
   sql.lit("delete t from personmanage_sort as t join ");
   db::value_table(sql, numbers, first, end);
-  sql.lit(" as p on t.`类别编号`=p.`n` where t.`分类项`='").q(会话.参数.参数_分类项).lit("'");
+  sql.lit(" as p on t.`类别编号`=p.`n` where t.`分类项`='").q(范围.分类项).lit("'");
   return sql;
 }
 
@@ -360,11 +367,11 @@ db::Sql 删除语句(const std::vector<std::string>& numbers, size_t first, size
 // and an add that got there first has committed before this returns. False when a statement
 // failed (the transaction has failed).
 bool 锁定编号(db::WriteTransaction& transaction, const std::vector<std::string>& numbers,
-              类别会话& 会话) {
+              const 类别范围& 范围) {
   return 分批发送(
-      numbers,
+      范围.连接, numbers,
       [&](db::Sql& sql, size_t first, size_t end) {
-        sql.lit("select `id` from personmanage_sort where `分类项`='").q(会话.参数.参数_分类项);
+        sql.lit("select `id` from personmanage_sort where `分类项`='").q(范围.分类项);
         sql.lit("' and `类别编号`");
         值表(sql, numbers, first, end);
         sql.lit(" for update");
@@ -372,7 +379,7 @@ bool 锁定编号(db::WriteTransaction& transaction, const std::vector<std::stri
       [&](const std::string& statement, size_t, size_t) {
         return transaction.query(statement).outcome == db::Outcome::stored;
       },
-      [&](std::string_view sql) { return transaction.query(sql); }, 会话);
+      [&](std::string_view sql) { return transaction.query(sql); });
 }
 
 // The branch as it is now, read again inside the transaction. The collected categories are
@@ -383,12 +390,12 @@ bool 锁定编号(db::WriteTransaction& transaction, const std::vector<std::stri
 // before the deletion began goes with it. The collected list orders the categories the user was
 // asked about; what the read adds comes before the selected category, which stays last. Empty when
 // a read failed: the transaction has failed, and nothing is deleted.
-std::vector<std::string> 锁定类别(db::WriteTransaction& transaction, 类别会话& 会话) {
-  std::vector<std::string> numbers = 会话.删除类别.全局_类别编号列表;
+std::vector<std::string> 锁定类别(db::WriteTransaction& transaction, const 类别范围& 范围,
+                                  std::vector<std::string> numbers) {
   if (numbers.empty()) return numbers;
   const std::string selected = numbers.back();
   const category::LevelReader read_children = category::table_level_reader(
-      会话.参数.参数_句柄, kTable, 会话.参数.参数_分类项, true,
+      范围.连接, kTable, 范围.分类项, true,
       [&transaction](std::string_view sql) { return transaction.query(sql); });
   // The walk reads each number's children once: first those of every collected category, then
   // of each category the reads add, each level locked before its children are read.
@@ -396,7 +403,7 @@ std::vector<std::string> 锁定类别(db::WriteTransaction& transaction, 类别�
       category::read_branch(numbers,
                             [&](const std::vector<std::string>& level)
                                 -> std::optional<std::vector<std::vector<std::string>>> {
-                              if (!锁定编号(transaction, level, 会话)) return std::nullopt;
+                              if (!锁定编号(transaction, level, 范围)) return std::nullopt;
                               return read_children(level);
                             });
   if (!children) return {};
@@ -411,31 +418,31 @@ std::vector<std::string> 锁定类别(db::WriteTransaction& transaction, 类别�
 }
 
 // The categories go; on success their item leaves the tree.
-void 删除并报告(int32_t 树, 类别会话& 会话) {
-  switch (子程序_执行删除类别(会话)) {
+void 删除并报告(int32_t 树, const 类别范围& 范围, const std::vector<std::string>& 编号列表) {
+  switch (子程序_执行删除类别(范围, 编号列表)) {
     case db::Ending::committed:
       category::delete_item(树, category::selected_item(树));
-      host::外部接口_信息框(会话.参数.参数_句柄, "001_043_00038", "");
+      host::外部接口_信息框(范围.连接, "001_043_00038", "");
       break;
     case db::Ending::undone:
-      host::外部接口_信息框(会话.参数.参数_句柄, "001_043_00039", "");
+      host::外部接口_信息框(范围.连接, "001_043_00039", "");
       break;
     case db::Ending::unknown:
-      报告删除结果不明(会话);
+      报告删除结果不明();
       break;
   }
 }
 
 }  // namespace
 
-void 报告删除结果不明(类别会话&) {
+void 报告删除结果不明() {
   platform::message_box("删除时与数据库的连接中断，无法确定哪些已被删除，请刷新后核对。", "错误",
                         MB_OK | MB_ICONERROR);
 }
 
-void 记录删除结果(const char* 代码, const std::string& 表名, 类别会话& 会话) {
-  host::外部接口_日志报告(会话.参数.参数_句柄, 会话.参数.参数_员工编号, db::kModuleNumber, 代码,
-                          表名);
+void 记录删除结果(const char* 代码, const std::string& 表名, int32_t 连接,
+                  const std::string& 员工编号) {
+  host::外部接口_日志报告(连接, 员工编号, db::kModuleNumber, 代码, 表名);
 }
 
 void 子程序_删除类别(int32_t id, int32_t 树, 类别会话& 会话) {
@@ -460,10 +467,10 @@ void 子程序_删除类别(int32_t id, int32_t 树, 类别会话& 会话) {
   if (categories == 0) return;  // its children could not be read: nothing was collected
   if (records == 0 && categories == 1) {
     if (host::外部接口_信息框(connection, "001_043_00037", "") == host::kAnswerYes)
-      删除并报告(树, 会话);
+      删除并报告(树, 删除范围(会话), lists.全局_类别编号列表);
   } else if (records == 0) {
     if (platform::message_box("是否删除该项及其子项", "", MB_YESNO | MB_ICONINFORMATION) == IDYES) {
-      删除并报告(树, 会话);
+      删除并报告(树, 删除范围(会话), lists.全局_类别编号列表);
     }
   } else if (会话.参数.参数_是否删除) {
     ui::run_modal(窗口_删除确认(), 窗口_删除确认_处理(会话));
@@ -472,13 +479,13 @@ void 子程序_删除类别(int32_t id, int32_t 树, 类别会话& 会话) {
   }
 }
 
-db::Ending 子程序_执行删除类别(类别会话& 会话) {
-  报告("001_043_2001_019", 会话);
-  const int32_t connection = 会话.参数.参数_句柄;
+db::Ending 子程序_执行删除类别(const 类别范围& 范围, const std::vector<std::string>& 编号列表) {
+  host::trace("001_043_2001_019", 范围.员工编号);
+  const int32_t connection = 范围.连接;
   db::WriteTransaction transaction(connection, kTable);
-  std::vector<std::string> numbers = 锁定类别(transaction, 会话);
+  std::vector<std::string> numbers = 锁定类别(transaction, 范围, 编号列表);
   // A statement too large to send leaves the transaction as it was: it must not commit.
-  bool refused = numbers.empty() && !会话.删除类别.全局_类别编号列表.empty();
+  bool refused = numbers.empty() && !编号列表.empty();
   // The sub-categories as many to a statement as the server takes, in their order, then the
   // selected category by itself, last. Within the current classification: other trees may use
   // the same numbers.
@@ -486,19 +493,20 @@ db::Ending 子程序_执行删除类别(类别会话& 会话) {
     const std::string selected = std::move(numbers.back());
     numbers.pop_back();
     const bool all = 分批发送(
-        numbers,
-        [&](db::Sql& sql, size_t first, size_t end) { sql = 删除语句(numbers, first, end, 会话); },
+        connection, numbers,
+        [&](db::Sql& sql, size_t first, size_t end) { sql = 删除语句(numbers, first, end, 范围); },
         [&](const std::string& statement, size_t, size_t) {
           return transaction.execute(statement);
         },
-        [&](std::string_view sql) { return transaction.query(sql); }, 会话);
+        [&](std::string_view sql) { return transaction.query(sql); });
     if (!all) refused = true;
-    transaction.execute(删除语句({selected}, 0, 1, 会话).str());
+    transaction.execute(删除语句({selected}, 0, 1, 范围).str());
   }
   const db::Ending ending = refused ? transaction.abandon() : transaction.finish();
   // An outcome the module cannot know is not logged as a rollback.
   if (ending != db::Ending::unknown) {
-    记录删除结果(ending == db::Ending::committed ? "00005" : "00006", kTable, 会话);
+    记录删除结果(ending == db::Ending::committed ? "00005" : "00006", kTable, connection,
+                 范围.员工编号);
   }
   return ending;
 }

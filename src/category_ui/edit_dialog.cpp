@@ -98,9 +98,7 @@ ui::Handlers 窗口_类别编辑_处理(类别会话& 会话) {
   ui::Handlers h;
   h.on(ui::Event::created, ui::bound(窗口_类别编辑_创建完毕, 会话));
   h.on("超级按钮_选择", ui::Event::clicked, ui::bound(超级按钮_选择_被单击, 会话));
-  h.on(kIconList, ui::Event::row_picked, ui::guarded([&会话](ui::Form& w, const ui::EventArgs& e) {
-         超级列表框1_被选择(w, e.index, 会话);
-       }));
+  h.on(kIconList, ui::Event::row_picked, ui::bound(超级列表框1_被选择, 会话));
   h.on(kIconList, ui::Event::focus_lost, ui::bound(超级列表框1_失去焦点, 会话));
   h.on("超级按钮_取消", ui::Event::clicked, ui::bound(超级按钮_取消_被单击, 会话));
   h.on("超级按钮_确定", ui::Event::clicked, ui::bound(超级按钮_确定_被单击, 会话));

@@ -300,6 +300,22 @@ void lay_out(ui::Form& window) {
   for (const auto& [name, place] : kLaidOut) window.move(name, now.*place);
 }
 
+void 树型框_展开(ui::Form& 窗口, int32_t 项目索引, 配置会话& 会话) {
+  category::外部接口_读类别到树(会话.全局_Mysql句柄, 窗口.handle(kTree), kConfigClassification,
+                                项目索引, "", 0);
+}
+
+void 超级列表框_被双击(ui::Form& 窗口, 配置会话& 会话) {
+  if (lists::current_row(窗口.handle(kList)) >= 0) 子程序_工具条命令(窗口, "修改配置项", 会话);
+}
+
+void 工具条_管理_被单击(ui::Form& 窗口, int32_t 按钮, 配置会话& 会话) {
+  const auto& captions = toolbar_captions();
+  if (按钮 >= 0 && static_cast<size_t>(按钮) < captions.size()) {
+    子程序_工具条命令(窗口, captions[static_cast<size_t>(按钮)], 会话);
+  }
+}
+
 }  // namespace
 
 ui::Handlers 子程序_配置项管理处理(配置会话& 会话) {
@@ -307,20 +323,9 @@ ui::Handlers 子程序_配置项管理处理(配置会话& 会话) {
   h.on(ui::Event::created, ui::bound(子程序_配置项管理创建, 会话));
   h.on(ui::Event::resized, ui::guarded([](ui::Form& w, const ui::EventArgs&) { lay_out(w); }));
   h.on(kTree, ui::Event::selection_changed, ui::bound(子程序_读配置项列表, 会话));
-  h.on(kTree, ui::Event::item_expanding, ui::guarded([&会话](ui::Form& w, const ui::EventArgs& e) {
-         category::外部接口_读类别到树(会话.全局_Mysql句柄, w.handle(kTree), kConfigClassification,
-                                       e.index, "", 0);
-       }));
-  h.on(kList, ui::Event::double_clicked, ui::guarded([&会话](ui::Form& w, const ui::EventArgs&) {
-         if (lists::current_row(w.handle(kList)) >= 0) 子程序_工具条命令(w, "修改配置项", 会话);
-       }));
-  h.on("工具条_管理", ui::Event::toolbar_clicked,
-       ui::guarded([&会话](ui::Form& w, const ui::EventArgs& e) {
-         const auto& captions = toolbar_captions();
-         if (e.index >= 0 && static_cast<size_t>(e.index) < captions.size()) {
-           子程序_工具条命令(w, captions[static_cast<size_t>(e.index)], 会话);
-         }
-       }));
+  h.on(kTree, ui::Event::item_expanding, ui::bound(树型框_展开, 会话));
+  h.on(kList, ui::Event::double_clicked, ui::bound(超级列表框_被双击, 会话));
+  h.on("工具条_管理", ui::Event::toolbar_clicked, ui::bound(工具条_管理_被单击, 会话));
   // 首页 reloads the selected category's items; the other moves belong to the pager.
   h.on("超级按钮_首页", ui::Event::clicked, ui::bound(子程序_读配置项列表, 会话));
   pager::接上分页按钮(h, [&会话]() -> pager::窗口分页& { return 会话.分页; });

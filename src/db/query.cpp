@@ -19,21 +19,31 @@ Target target(int32_t connection) {
   return {static_cast<MYSQL*>(platform::connection(connection)), platform::mysql_client()};
 }
 
-// The connection whose last statement was refused before sending (a voided db::Sql comes as
-// an empty text, a list too long for the packet limit is never built): its error text is ours,
-// not the client library's stale one.
-MYSQL* g_refused_on = nullptr;
-const char* g_refusal = "";
 constexpr char kInvalidName[] = "名称含有连接字符集中无效的字节，语句未发送";
 constexpr char kOversized[] = "语句超过服务器允许的长度（max_allowed_packet），未发送";
 
+// The connection whose last statement was refused before sending (a voided db::Sql comes as
+// an empty text, a list too long for the packet limit is never built): its error text is ours,
+// not the client library's stale one. Read by the caller right after its failed statement, on
+// the thread that ran it; each thread keeps its own, so no other thread's refusal is shown.
+struct Refusal {
+  MYSQL* on = nullptr;
+  const char* why = "";
+};
+
+Refusal& last_refusal() {
+  thread_local Refusal refusal;
+  return refusal;
+}
+
+void refuse(MYSQL* mysql, const char* why) { last_refusal() = {mysql, why}; }
+
 bool run(const Target& t, std::string_view statement) {
   if (statement.empty()) {
-    g_refused_on = t.mysql;
-    g_refusal = kInvalidName;
+    refuse(t.mysql, kInvalidName);
     return false;
   }
-  if (g_refused_on == t.mysql) g_refused_on = nullptr;
+  if (last_refusal().on == t.mysql) last_refusal() = {};
   return t.client->real_query(t.mysql, statement.data(),
                               static_cast<unsigned long>(statement.size())) == 0;
 }
@@ -65,8 +75,7 @@ bool execute(int32_t connection, std::string_view statement) {
 void refuse_oversized(int32_t connection) {
   const Target t = target(connection);
   if (!t) return;
-  g_refused_on = t.mysql;
-  g_refusal = kOversized;
+  refuse(t.mysql, kOversized);
 }
 
 SessionKey session_key(int32_t connection) {
@@ -78,7 +87,7 @@ SessionKey session_key(int32_t connection) {
 std::string client_error(int32_t connection) {
   const Target t = target(connection);
   if (!t) return {};
-  if (t.mysql == g_refused_on) return g_refusal;
+  if (const Refusal& refused = last_refusal(); refused.on == t.mysql) return refused.why;
   const char* text = t.client->error(t.mysql);
   return text != nullptr ? text : "";
 }

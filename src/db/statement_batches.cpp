@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "db/quoting.h"
+#include "state/module_state.h"
 
 namespace db {
 namespace {
@@ -18,11 +19,15 @@ struct KnownLimit {
   SessionKey session;
   std::size_t limit;
 };
-std::vector<KnownLimit> g_limits;
+// The limits asked, kept in the module state from one call to the next.
+struct KnownLimits {
+  std::vector<KnownLimit> list;
+};
 
 std::size_t asked_limit(int32_t connection, const Runner& run) {
+  std::vector<KnownLimit>& limits = module_state::状态().保留<KnownLimits>().list;
   const SessionKey session = session_key(connection);
-  for (const KnownLimit& known : g_limits) {
+  for (const KnownLimit& known : limits) {
     if (known.session == session) return known.limit;
   }
   QueryResult packet = run("select @@max_allowed_packet");
@@ -37,8 +42,8 @@ std::size_t asked_limit(int32_t connection, const Runner& run) {
         static_cast<std::size_t>(std::min<unsigned long long>(bytes, 1ull << 30)) - kPacketMargin;
   }
   if (session) {
-    if (g_limits.size() == kKeptSessions) g_limits.erase(g_limits.begin());
-    g_limits.push_back({session, limit});
+    if (limits.size() == kKeptSessions) limits.erase(limits.begin());
+    limits.push_back({session, limit});
   }
   return limit;
 }

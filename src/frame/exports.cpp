@@ -55,8 +55,8 @@ const char* text_export(int number, Body&& body) noexcept {
     });
   };
   if (store(body) || store([] { return std::string(); })) return text;
-  static char empty[1] = {0};
-  return empty;
+  static constexpr char kEmpty[] = "";
+  return kEmpty;
 }
 
 int32_t as_boolean(bool value) { return value ? 1 : 0; }

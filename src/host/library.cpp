@@ -13,11 +13,11 @@ void report(const std::string& line) { platform::report_line(line.c_str()); }
 
 void* HostLibrary::symbol(const char* name) {
   if (handle_ == nullptr && !load_failed_) {
-    handle_ = platform::open_library(base_name_);
+    std::string error;
+    handle_ = platform::open_library(base_name_, error);
     if (handle_ == nullptr) {
       load_failed_ = true;
-      report("duoyong: host library " + std::string(base_name_) +
-             " not loaded: " + platform::library_error() + "\n");
+      report("duoyong: host library " + std::string(base_name_) + " not loaded: " + error + "\n");
     }
   }
   if (handle_ == nullptr) return nullptr;
@@ -37,18 +37,29 @@ void HostLibrary::unload() {
 }
 
 namespace {
-// Namespace-scope, so that they live from load to unload; their destructors release the
-// libraries when the module is unloaded (on Linux; on Windows they stay, see
+
+// The host's four service libraries, owned in this one place. Loaded on first use and kept until
+// the module is unloaded, so that they outlive every call: later calls find them loaded, and a
+// missing library or function is reported once, not at each call. The object's destructor
+// releases them when the module is unloaded (on Linux; on Windows they stay, see
 // platform::close_library).
-HostLibrary g_common_services("dll_Korlan");
-HostLibrary g_base_services("dll_Brisem");
-HostLibrary g_chooser("pellow");
-HostLibrary g_theme("dll_Tinsa");
+struct HostLibraries {
+  HostLibrary common_services{"dll_Korlan"};
+  HostLibrary base_services{"dll_Brisem"};
+  HostLibrary chooser{"pellow"};
+  HostLibrary theme{"dll_Tinsa"};
+};
+
+HostLibraries& libraries() {
+  static HostLibraries kept;
+  return kept;
+}
+
 }  // namespace
 
-HostLibrary& common_services() { return g_common_services; }
-HostLibrary& base_services() { return g_base_services; }
-HostLibrary& chooser() { return g_chooser; }
-HostLibrary& theme() { return g_theme; }
+HostLibrary& common_services() { return libraries().common_services; }
+HostLibrary& base_services() { return libraries().base_services; }
+HostLibrary& chooser() { return libraries().chooser; }
+HostLibrary& theme() { return libraries().theme; }
 
 }  // namespace host

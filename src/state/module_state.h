@@ -1,6 +1,7 @@
 // What one export leaves for later ones: the module's current connection and employee number
 // (taken over by the window exports in one call, read by later exports' messages and traces),
-// the delete button of an open 窗口_类别设置, and the texts the text exports return. One instance
+// the delete button of an open 窗口_类别设置, the texts the text exports return, and what the
+// layers below keep from one call to the next (facts read once per server session). One instance
 // per loaded library, created by the first export call and released when the library is unloaded.
 #pragma once
 
@@ -9,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 namespace module_state {
 
@@ -21,7 +23,21 @@ class 模块状态 {
   // One returned-text slot per text export, by export number (1 to 19).
   std::array<std::unique_ptr<char[]>, kExportCount + 1> 返回文本;
 
+  // What a layer keeps from one call to the next, one object of each type (a type of the layer's
+  // own), made on first use and released with the state.
+  template <class T>
+  T& 保留() {
+    std::shared_ptr<void>& slot = 保留的_[&kKey<T>];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+  }
+
  private:
+  // One address per type, as the key of its kept object.
+  template <class T>
+  static constexpr char kKey = 0;
+  std::unordered_map<const void*, std::shared_ptr<void>> 保留的_;
+
   // Written only by the one call that takes them over and by the delete button's registration.
   int32_t 连接_ = 0;
   std::string 员工编号_;

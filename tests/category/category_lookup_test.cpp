@@ -20,14 +20,15 @@ class CategoryLookup : public cattest::ModuleTest {
         has_(module_.fn<cattest::HasClassificationFn>("外部接口_是否有分类项")),
         add_top_(module_.fn<cattest::AddTopFn>("外部接口_添加父分类")) {}
 
-  // The export on another thread, given a few seconds: data with circles must not hang it.
+  // The export on another thread, given a minute (a hang guard far above the case's time, also
+  // under valgrind on a busy machine): data with circles must not hang it.
   std::string branch(const std::string& number, const std::string& classification,
                      const std::string& table = "personmanage_sort") {
     auto call = std::async(std::launch::async, [&] {
       return std::string(branch_(c(), table.c_str(), number.c_str(), classification.c_str()));
     });
-    if (call.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
-      ADD_FAILURE() << "the branch lookup did not return within 10 s";
+    if (call.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+      ADD_FAILURE() << "the branch lookup did not return within 60 s";
       std::fflush(nullptr);
       std::_Exit(1);  // the call still runs and holds the connection; nothing else can go on
     }

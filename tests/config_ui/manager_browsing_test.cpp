@@ -233,8 +233,9 @@ TEST_F(ConfigUi, TheOpeningTakesFourStatementsBesideTheHostsSchemeReads) {
   manager([&](int32_t w) { listed = list_ids(control(w, "超级列表框_显示")); });
   const long before = questions();
   open_manager();
-  EXPECT_EQ(questions() - before - 1, 6);  // the status read counts itself
-  EXPECT_EQ(listed.size(), 3u);            // the first page of the whole branch's items
+  // The status read counts itself; the host reads the scheme with its layout in one statement.
+  EXPECT_EQ(questions() - before - 1, 5);
+  EXPECT_EQ(listed.size(), 3u);  // the first page of the whole branch's items
 }
 
 }  // namespace

@@ -12,7 +12,10 @@ namespace {
 
 class NestingTransactions : public testing::Test {
  protected:
-  void SetUp() override { database_.exec("create table w (v int primary key) engine=InnoDB"); }
+  void SetUp() override {
+    database_.exec("create table w (v int primary key) engine=InnoDB");
+    dytest::clear_journal();  // only this case's calls
+  }
   void insert(int v) {
     ASSERT_TRUE(db::execute(c(), "insert into w values (" + std::to_string(v) + ")"));
   }

@@ -629,8 +629,8 @@ TEST_F(PersonnelPicker, ABigBranchIsListedInAFewStatements) {
     const long before = questions();
     w.select(kTree, kBigBranchItem);
     // The category's number, its branch at once, whether its second level has children in other
-    // classifications, the server's packet limit; the host's scheme, its list and its columns.
-    EXPECT_LE(questions() - before - 1, 7);
+    // classifications, the server's packet limit; the host's scheme with its layout, its list.
+    EXPECT_LE(questions() - before - 1, 6);
     const std::string fill = last_fill(journal());
     EXPECT_EQ(fill.rfind("fill 4001 1 1 select * from personnel_file  where `所属部门` in "
                          "('big_1','big_2',",
@@ -642,6 +642,41 @@ TEST_F(PersonnelPicker, ABigBranchIsListedInAFewStatements) {
     EXPECT_EQ(std::stol(database_.scalar("select count(*) from (" + statement + ") as t")), 1001);
     EXPECT_EQ(database_.rows(statement + " limit 990,20").size(), 11u);
     EXPECT_EQ(w.rows().size(), 20u);  // the first page
+  });
+}
+
+// The host reads a scheme with its layout once for the codes asked together and fills without
+// reading it again: the whole opening in mode 4 is nine statements.
+TEST_F(PersonnelPicker, TheCategoryModeOpeningReadsTheHostsSchemesOncePerListing) {
+  const 添加 categories{.标记 = 4, .分类项 = "日志类别"};
+  add(categories, [](const Window&) {});  // the session's first walk reads the table's indexes
+  const auto questions = [&] {
+    return std::stol(database_.rows("show session status like 'Questions'")[0][1]);
+  };
+  const long before = questions();
+  add(categories, [&](const Window& w) {
+    // The tree's top level and its first expansion (the item's number, its children); the node's
+    // number, its branch and the look for children elsewhere; the host's schemes at the creation
+    // (whose columns need no statement) and at the node (both codes), and the node's list.
+    EXPECT_EQ(questions() - before - 1, 9);
+    EXPECT_EQ(w.rows().size(), 3u);
+  });
+}
+
+// A scheme changed between two node changes is the one the next list is filled in.
+TEST_F(PersonnelPicker, EachNodeChangeFillsInTheSchemeAsItIsThen) {
+  add({}, [&](const Window& w) {
+    database_.exec(
+        "insert into host_schemes (`code`,`employee`,`number`,`columns`) values "
+        "('012_004','E001','4002','员工编号')");
+    w.select(kTree, kBigBranchItem);
+    EXPECT_EQ(last_fill(journal()),
+              "fill 4002 1 1 select * from personnel_file where `所属部门`='bm_5'");
+    EXPECT_EQ(w.rows(), (Lines{"[ ] E004=4"}));
+    database_.exec("delete from host_schemes where `employee`='E001'");
+    w.select(kTree, 1);
+    EXPECT_EQ(last_fill(journal()).rfind("fill 4001 1 1 ", 0), 0u);
+    EXPECT_EQ(w.rows().front(), "[ ] 张三=1");
   });
 }
 

@@ -8,23 +8,13 @@
 #include <vector>
 
 #include "event_journal.h"
+#include "person_interface.h"
 #include "platform/ui/toolkit.h"
 
 namespace toolkit_test {
 
 // The open sample window as a person sees it; controls by their declared names.
-class Person {
- public:
-  virtual ~Person() = default;
-  virtual void click(const char* button) = 0;
-  virtual void close() = 0;  // the close box
-  virtual void type(const char* edit, const std::string& text) = 0;
-  virtual std::string text(const char* control) = 0;
-  virtual bool takes_input() = 0;  // the window is enabled
-  // A key as the keyboard gives it, named as tests/scenarios/key_names.h names it.
-  virtual void key(const std::string& name) = 0;
-  virtual std::string focus() = 0;  // the declared name of the focus holder, "" for none
-};
+using scenarios::Person;
 using Step = std::function<void(Person&)>;
 
 // The person's part in a window of that declaration, each time one opens.

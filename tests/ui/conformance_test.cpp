@@ -4,46 +4,16 @@
 #include <gtest/gtest.h>
 #include <winshim.h>
 
-#include "key_names.h"
+#include "headless_person.h"
 #include "modal_script.h"
 #include "sample_window.h"
 
 namespace {
 
-class HeadlessPerson : public toolkit_test::Person {
- public:
-  explicit HeadlessPerson(int32_t window) : window_(window) {}
-  // A button of a window that has gone is no longer there to click.
-  void click(const char* button) override { winshim_click(winshim_find_control(window_, button)); }
-  void close() override { winshim_close(window_); }
-  void type(const char* edit, const std::string& text) override {
-    winshim_set_text(winshim_find_control(window_, edit), text.c_str());
-  }
-  std::string text(const char* control) override {
-    return ui_test::text(winshim_find_control(window_, control));
-  }
-  bool takes_input() override { return winshim_is_enabled(window_) != 0; }
-  void key(const std::string& name) override {
-    const scenarios::KeyName k = scenarios::key_named(name);
-    winshim_key(window_, k.vk,
-                (k.shift ? WINSHIM_KEY_SHIFT : 0u) | (k.control ? WINSHIM_KEY_CONTROL : 0u));
-  }
-  std::string focus() override {
-    const int32_t holder = winshim_get_focus(window_);
-    if (holder == 0) return {};
-    std::string name(64, '\0');
-    name.resize(static_cast<size_t>(winshim_get_name(holder, name.data(), 64)));
-    return name;
-  }
-
- private:
-  int32_t window_;
-};
-
 void run(const ui::Handlers& handlers, const toolkit_test::Step& step) {
   ui_test::ModalScript script;
   script.on("窗口_样例", [&](int32_t window) {
-    HeadlessPerson person(window);
+    dytest::HeadlessPerson person(window);
     step(person);
   });
   ui::run_modal(ui_test::sample_window(), handlers);
@@ -54,7 +24,7 @@ toolkit_test::Lines run_windows(const ui::Window& window, const ui::Handlers& ha
   ui_test::ModalScript script;
   for (const toolkit_test::WindowStep& s : steps) {
     script.on(s.window->name, [&s](int32_t w) {
-      HeadlessPerson person(w);
+      dytest::HeadlessPerson person(w);
       s.step(person);
     });
   }

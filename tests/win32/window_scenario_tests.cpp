@@ -90,7 +90,7 @@ class ScriptedWindows {
     // On a fiber: a key the person presses is handled by the window's own loop meanwhile.
     scenarios::Scripts& scripts = self->scripts_;
     uitest::run_on_fiber([&scripts, window, declaration] {
-      WindowPerson person(window, declaration);
+      uitest::WindowPerson person(window, declaration);
       scripts.run_next(person);
       if (IsWindow(window)) SendMessageA(window, WM_CLOSE, 0, 0);
     });

@@ -9,37 +9,15 @@
 #include "person.h"
 #include "sample_window.h"
 #include "stderr_capture.h"
+#include "window_person.h"
 
 namespace uitest {
 namespace {
 
-class Win32Person : public toolkit_test::Person {
- public:
-  Win32Person(HWND window, const ui::Window& declaration)
-      : window_(window), declaration_(declaration) {}
-  void click(const char* button) override { person::click(in_window(button)); }
-  void close() override { person::close(window_); }
-  void type(const char* edit, const std::string& text) override {
-    person::type(in_window(edit), text);
-  }
-  std::string text(const char* control) override { return text_of(in_window(control)); }
-  bool takes_input() override { return IsWindowEnabled(window_) != 0; }
-  void key(const std::string& name) override { person::key(window_, name); }
-  std::string focus() override { return person::focused(window_, declaration_); }
-
-  HWND window() const { return window_; }
-
- private:
-  HWND in_window(const char* name) const { return control(window_, declaration_, name); }
-
-  HWND window_;
-  const ui::Window& declaration_;
-};
-
 void run(const ui::Handlers& handlers, const toolkit_test::Step& step) {
   ModalScript script;
   script.on("样例", [&](HWND window) {
-    Win32Person person(window, sample_window());
+    WindowPerson person(window, &sample_window());
     step(person);
   });
   ui::run_modal(sample_window(), handlers);
@@ -51,7 +29,7 @@ toolkit_test::Lines run_windows(const ui::Window& window, const ui::Handlers& ha
   ModalScript script;
   for (const toolkit_test::WindowStep& s : steps) {
     script.on(s.window->caption, [&s](HWND w) {
-      Win32Person person(w, *s.window);
+      WindowPerson person(w, s.window);
       s.step(person);
     });
   }
@@ -68,12 +46,12 @@ toolkit_test::Lines run_windows(const ui::Window& window, const ui::Handlers& ha
 // Real windows: the dialog is owned by its opener, which is active again after it.
 const toolkit_test::DialogChecks kOwnership{
     [](toolkit_test::Person& dialog, toolkit_test::Person& opener) {
-      EXPECT_TRUE(GetWindow(static_cast<Win32Person&>(dialog).window(), GW_OWNER) ==
-                  static_cast<Win32Person&>(opener).window())
+      EXPECT_TRUE(GetWindow(static_cast<WindowPerson&>(dialog).window(), GW_OWNER) ==
+                  static_cast<WindowPerson&>(opener).window())
           << "the dialog is owned by its opener";
     },
     [](toolkit_test::Person& opener) {
-      EXPECT_TRUE(GetActiveWindow() == static_cast<Win32Person&>(opener).window())
+      EXPECT_TRUE(GetActiveWindow() == static_cast<WindowPerson&>(opener).window())
           << "the opener is active again after its dialog";
     }};
 

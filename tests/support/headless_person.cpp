@@ -22,6 +22,8 @@ bool HeadlessPerson::is_open() {
   return winshim_window_class(window_, name, sizeof name) > 0;
 }
 
+bool HeadlessPerson::takes_input() { return winshim_is_enabled(window_) != 0; }
+
 std::string HeadlessPerson::text(const char* name) { return dytest::text(control(name)); }
 
 void HeadlessPerson::click(const char* button) { winshim_click(control(button)); }

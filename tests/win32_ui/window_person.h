@@ -1,14 +1,14 @@
-// A person at one of the module's windows under Windows: the controls found by the ids of their
-// declaration and driven with their own messages and notifications, as tests/win32_ui's person
-// does it (mouse input posted where a click is what counts).
+// A person at a window of the Win32 backend (the module's, or a toolkit test's sample window):
+// the controls found by the ids of their declaration and driven with their own messages and
+// notifications, as person.h does it (mouse input posted where a click is what counts).
 #pragma once
 
 #include <windows.h>
 
+#include "person_interface.h"
 #include "platform/ui/toolkit.h"
-#include "window_scenario.h"
 
-namespace wt {
+namespace uitest {
 
 class WindowPerson : public scenarios::Person {
  public:
@@ -18,6 +18,7 @@ class WindowPerson : public scenarios::Person {
   std::string caption() override;
   bool has(const char* control) override;
   bool is_open() override;
+  bool takes_input() override;
   std::string text(const char* control) override;
   void click(const char* button) override;
   void type(const char* edit, const std::string& text) override;
@@ -36,10 +37,12 @@ class WindowPerson : public scenarios::Person {
   void key(const std::string& name) override;
   std::string focus() override;
 
+  HWND window() const { return window_; }
+
  private:
   HWND control(const char* name) const;
   HWND window_;
   const ui::Window* declaration_;  // nullptr: a window the table does not know
 };
 
-}  // namespace wt
+}  // namespace uitest

@@ -8,10 +8,8 @@
 #include "person.h"
 #include "platform/ui/win32/control_ids.h"
 
-namespace wt {
+namespace uitest {
 namespace {
-
-namespace person = uitest::person;
 
 std::string window_text(HWND w) {
   std::string text(static_cast<size_t>(GetWindowTextLengthA(w)) + 1, '\0');
@@ -56,6 +54,8 @@ std::string WindowPerson::caption() { return window_text(window_); }
 bool WindowPerson::has(const char* name) { return control(name) != nullptr; }
 
 bool WindowPerson::is_open() { return IsWindow(window_) != FALSE; }
+
+bool WindowPerson::takes_input() { return IsWindowEnabled(window_) != FALSE; }
 
 std::string WindowPerson::text(const char* name) { return window_text(control(name)); }
 
@@ -132,4 +132,4 @@ std::string WindowPerson::focus() {
   return declaration_ != nullptr ? person::focused(window_, *declaration_) : std::string();
 }
 
-}  // namespace wt
+}  // namespace uitest

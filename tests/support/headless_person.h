@@ -1,10 +1,10 @@
-// A person at one of the module's windows on Linux: winshim's automation functions, by the
-// controls' declared names.
+// A person at a window of the headless backend (the module's, or a toolkit test's sample window):
+// winshim's automation functions, by the controls' declared names.
 #pragma once
 
 #include <cstdint>
 
-#include "window_scenario.h"
+#include "person_interface.h"
 
 namespace dytest {
 
@@ -15,6 +15,7 @@ class HeadlessPerson : public scenarios::Person {
   std::string caption() override;
   bool has(const char* control) override;
   bool is_open() override;
+  bool takes_input() override;
   std::string text(const char* control) override;
   void click(const char* button) override;
   void type(const char* edit, const std::string& text) override;

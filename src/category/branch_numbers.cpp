@@ -1,5 +1,7 @@
 #include "category/branch_numbers.h"
 
+#include <span>
+#include <string_view>
 #include <unordered_set>
 
 #include "category/category_lookup.h"
@@ -71,7 +73,7 @@ namespace {
 // level, then the level-by-level collection, each followed by ",".
 std::string 分支文本(int32_t start, const NumberGraph& graph) {
   // The walk goes by the numbers' ids: `met` holds what the list has (the start held apart).
-  std::vector<char> met(graph.numbers.size(), 0), walked(graph.numbers.size(), 0);
+  std::vector<char> met(graph.size(), 0), walked(graph.size(), 0);
   std::vector<int32_t> entries;
   const auto add = [&](int32_t number) {
     if (number < 0 || met[static_cast<size_t>(number)]) return;
@@ -85,7 +87,7 @@ std::string 分支文本(int32_t start, const NumberGraph& graph) {
   // Down along the last child of each level. A number this walk already stood on closes a
   // circle of 上级编号, which would never end.
   for (int32_t parent = start; parent >= 0;) {
-    const std::vector<int32_t>& below = graph.children(parent);
+    const std::span<const int32_t> below = graph.children(parent);
     parent = NumberGraph::kNoNumber;
     for (const int32_t number : below) {
       parent = number;
@@ -105,17 +107,15 @@ std::string 分支文本(int32_t start, const NumberGraph& graph) {
     level.assign(entries.begin() + static_cast<std::ptrdiff_t>(before), entries.end());
   }
 
-  static const std::string none;
-  const std::string& first = start >= 0 ? graph.numbers[static_cast<size_t>(start)] : none;
+  const std::string_view first = start >= 0 ? graph.number(start) : std::string_view();
   size_t length = first.size() + 1;
-  for (const int32_t number : entries)
-    length += graph.numbers[static_cast<size_t>(number)].size() + 1;
+  for (const int32_t number : entries) length += graph.number(number).size() + 1;
   std::string joined;
   joined.reserve(length);
   joined += first;
   joined += ',';
   for (const int32_t number : entries) {
-    joined += graph.numbers[static_cast<size_t>(number)];
+    joined += graph.number(number);
     joined += ',';
   }
   return joined;

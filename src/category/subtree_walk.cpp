@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -136,24 +137,29 @@ class LevelStatements {
 
 // Texts given dense ids in the order first met, in one open-addressed table over one buffer of
 // the texts: a classification of any size is interned with a handful of allocations, not one per
-// text, and a lookup touches a slot and its text.
+// text. A slot holds where its text lies, so a lookup touches the slot and, on a likely match
+// (its hash's upper half equal), the text.
 class TextIds {
  public:
   static constexpr int32_t kNone = -1;
 
   explicit TextIds(size_t expected = 0) { rehash(expected); }
 
-  // The id of text, a new one if it was not met before (`added`).
+  // The id of text, a new one if it was not met before (`added`); kNone beyond 4 GB of texts.
   int32_t intern(std::string_view text, bool& added) {
     const uint64_t hash = std::hash<std::string_view>{}(text);
-    size_t at = slot_of(text, hash);
+    const size_t at = slot_of(text, hash);
     added = slots_[at].id == kNone;
     if (!added) return slots_[at].id;
-    const auto id = static_cast<int32_t>(ends_.size());
+    if (texts_.size() + text.size() > UINT32_MAX) {
+      added = false;
+      return kNone;
+    }
+    const auto id = static_cast<int32_t>(count_++);
+    slots_[at] = {static_cast<uint32_t>(hash >> 32), id, static_cast<uint32_t>(texts_.size()),
+                  static_cast<uint32_t>(text.size())};
     texts_.append(text);
-    ends_.push_back(texts_.size());
-    slots_[at] = {hash, id};
-    if (ends_.size() * 2 > slots_.size()) rehash(ends_.size());
+    if (count_ * 2 > slots_.size()) rehash(count_);
     return id;
   }
 
@@ -161,24 +167,26 @@ class TextIds {
     return slots_[slot_of(text, std::hash<std::string_view>{}(text))].id;
   }
 
-  std::string_view text(int32_t id) const {
-    const size_t begin = id == 0 ? 0 : ends_[static_cast<size_t>(id) - 1];
-    return std::string_view(texts_).substr(begin, ends_[static_cast<size_t>(id)] - begin);
-  }
-  size_t size() const { return ends_.size(); }
+  size_t size() const { return count_; }
 
  private:
   struct Slot {
-    uint64_t hash = 0;
+    uint32_t tag = 0;  // the hash's upper half
     int32_t id = kNone;
+    uint32_t begin = 0, length = 0;  // the text in texts_
   };
 
   // The slot of text, or the free one where it would go.
   size_t slot_of(std::string_view text, uint64_t hash) const {
     const size_t mask = slots_.size() - 1;
+    const auto tag = static_cast<uint32_t>(hash >> 32);
     for (size_t at = hash & mask;; at = (at + 1) & mask) {
       const Slot& slot = slots_[at];
-      if (slot.id == kNone || (slot.hash == hash && this->text(slot.id) == text)) return at;
+      if (slot.id == kNone) return at;
+      if (slot.tag == tag && slot.length == text.size() &&
+          std::string_view(texts_).substr(slot.begin, slot.length) == text) {
+        return at;
+      }
     }
   }
 
@@ -190,15 +198,16 @@ class TextIds {
     slots_.assign(capacity, Slot{});
     for (const Slot& slot : old) {
       if (slot.id == kNone) continue;
-      size_t at = slot.hash & (capacity - 1);
+      const std::string_view text = std::string_view(texts_).substr(slot.begin, slot.length);
+      size_t at = std::hash<std::string_view>{}(text) & (capacity - 1);
       while (slots_[at].id != kNone) at = (at + 1) & (capacity - 1);
       slots_[at] = slot;
     }
   }
 
   std::vector<Slot> slots_;
-  std::string texts_;         // every text, one after the other
-  std::vector<size_t> ends_;  // by id: where its text ends in texts_
+  std::string texts_;  // every text, one after the other
+  size_t count_ = 0;
 };
 
 std::optional<int64_t> id_of(std::string_view text) {
@@ -208,48 +217,83 @@ std::optional<int64_t> id_of(std::string_view text) {
   return id;
 }
 
-// The weight of a number column in its collation, behind a "w" so that a NULL (no number, no
-// parent) reads apart from the weight of an empty number; trailing blanks trimmed where the
-// collation pads.
+// The weight of a number column in its collation, trailing blanks trimmed where the collation
+// pads; behind a "w" where a NULL (no number, no parent) must read apart from the weight of an
+// empty number.
 template <std::size_t N>
-void weigh(db::Sql& sql, bool trim, const char (&column)[N]) {
-  sql.lit("concat('w',weight_string(");
+void weigh(db::Sql& sql, bool trim, const char (&column)[N], bool marked) {
+  if (marked) sql.lit("concat('w',");
+  sql.lit("weight_string(");
   if (trim) sql.lit("rtrim(");
   sql.lit(column);
   if (trim) sql.lit(")");
-  sql.lit("))");
+  sql.lit(")");
+  if (marked) sql.lit(")");
 }
 
 // The whole classification, read once: each category's id and number, and the weights of its
 // number and its parent's in their collation (equal weights for numbers the server's comparison
 // holds equal: case, and trailing blanks where the collation pads), so that the walk on the
-// client matches as the statements per level would. The numbers asked about (keys) are weighed
-// with them, in the number column's collation.
+// client matches as the statements per level would. Numbers are then told apart as stored and
+// children kept by their parent's weight: one hash lookup for each weight of a row.
+//
+// Two forms of the statement. Asked for the branch of one category (`numbered`), each row says
+// whether it is numbered as asked (the server's comparison, in the column's collation) and
+// whether its parent is NULL, in one small column: the weights need no mark and the statement no
+// second part (the two cost the server about a fifth more at 100,000 categories); on a table
+// keyed by `id` the rows come in `id` order instead of with their ids.
+// Asked for the branches below numbers that need not be categories (keys), the keys are weighed
+// in a second part (a union takes the number column's collation), and the weights marked.
 class ClassificationRows {
  public:
+  enum class Ask {
+    numbered,  // keys holds the one number whose first category starts the branch
+    keys,      // the children of the keys
+  };
+
   static std::optional<ClassificationRows> read(int32_t connection, const std::string& table,
                                                 const std::string& classification,
-                                                const std::vector<std::string>& keys,
-                                                const db::Runner& run) {
+                                                const std::vector<std::string>& keys, Ask ask,
+                                                bool with_reader, const db::Runner& run) {
     const db::Runner own = db::runner_of(connection);
-    const bool trim = table_facts(connection, table, own).numbers_pad == Padding::pad_space;
+    const TableFacts facts = table_facts(connection, table, own);
+    const bool trim = facts.numbers_pad == Padding::pad_space;
+    const bool numbered = ask == Ask::numbered;
+    // On a table keyed by `id` the server gives the rows in `id` order as they are scanned
+    // (the primary key's order, no sort): the ids need not be sent.
+    const bool in_order = numbered && facts.keyed_by_id;
+    if (numbered && keys.size() != 1) return std::nullopt;
     db::Sql sql(connection);
-    // r is -1 for a category (i its id, n its number), else the position of a key.
-    sql.lit("select -1,t.`id`,t.`类别编号`,");
-    weigh(sql, trim, "t.`类别编号`");
-    sql.lit(",");
-    weigh(sql, trim, "t.`上级编号`");
-    sql.lit(" from ").qn(table).lit(" as t where t.`分类项`='").q(classification).lit("'");
-    if (!keys.empty()) {
-      // The keys in a column of the table's own number column (a union takes its collation).
-      sql.lit(" union all select k.`k`,0,null,");
-      weigh(sql, trim, "k.`n`");
-      sql.lit(",null from (select -1 as `k`,t.`类别编号` as `n` from ").qn(table);
-      sql.lit(" as t where 1=0");
-      for (size_t k = 0; k < keys.size(); ++k) {
-        sql.lit(" union all select ").num(static_cast<int64_t>(k)).lit(",'").q(keys[k]).lit("'");
+    if (numbered) {
+      // i, n, the two weights, then 1 where the number is the one asked plus 2 where there is no
+      // parent.
+      sql.lit("select ");
+      if (!in_order) sql.lit("t.`id`,");
+      sql.lit("t.`类别编号`,");
+      weigh(sql, trim, "t.`类别编号`", false);
+      sql.lit(",");
+      weigh(sql, trim, "t.`上级编号`", false);
+      sql.lit(",(t.`类别编号`<=>'").q(keys[0]).lit("')+2*(t.`上级编号` is null) from ");
+      sql.qn(table).lit(" as t where t.`分类项`='").q(classification).lit("'");
+      if (in_order) sql.lit(" order by t.`id`");
+    } else {
+      // r is -1 for a category (i its id, n its number), else the position of a key.
+      sql.lit("select -1,t.`id`,t.`类别编号`,");
+      weigh(sql, trim, "t.`类别编号`", true);
+      sql.lit(",");
+      weigh(sql, trim, "t.`上级编号`", true);
+      sql.lit(" from ").qn(table).lit(" as t where t.`分类项`='").q(classification).lit("'");
+      if (!keys.empty()) {
+        // The keys in a column of the table's own number column (a union takes its collation).
+        sql.lit(" union all select k.`k`,0,null,");
+        weigh(sql, trim, "k.`n`", true);
+        sql.lit(",null from (select -1 as `k`,t.`类别编号` as `n` from ").qn(table);
+        sql.lit(" as t where 1=0");
+        for (size_t k = 0; k < keys.size(); ++k) {
+          sql.lit(" union all select ").num(static_cast<int64_t>(k)).lit(",'").q(keys[k]).lit("'");
+        }
+        sql.lit(") as k");
       }
-      sql.lit(") as k");
     }
     if (sql.str().empty() ||
         sql.str().size() > db::statement_limit(connection, sql.str().size(), own)) {
@@ -258,89 +302,127 @@ class ClassificationRows {
     db::QueryResult rows = run(sql.str());
     if (rows.outcome != db::Outcome::stored) return std::nullopt;
 
-    // Each weight once, by its position; each number as stored once, by its id, with the
-    // position of its weight (its child list); a category's parent by the position of its weight.
     ClassificationRows read;
     NumberGraph& graph = read.graph_;
-    TextIds weights(rows.rows.row_count());
-    read.ids_ = TextIds(rows.rows.row_count());
+    const size_t count = rows.rows.row_count();
+    TextIds weights(count);
+    // By weight: the last number as stored of that weight; by number: the one before it.
+    std::vector<int32_t> numbered_as;
+    std::vector<int32_t> same_weight;
+    graph.begins.reserve(count + 1);
+    graph.list_of.reserve(count);
+    numbered_as.reserve(count);
+    same_weight.reserve(count);
+    bool failed = false;
     const auto weight_at = [&](std::string_view weight) {
       bool added = false;
-      return weights.intern(weight, added);
+      const int32_t at = weights.intern(weight, added);
+      if (at == TextIds::kNone) failed = true;
+      if (added) numbered_as.push_back(NumberGraph::kNoNumber);
+      return at;
     };
     struct Row {
       int64_t id;
       int32_t number;  // kNoNumber: none
-      int32_t parent;  // -1: none
+      int32_t parent;  // the position of its weight; -1: none
+      bool asked;      // numbered as asked
     };
     std::vector<Row> categories;
-    categories.reserve(rows.rows.row_count());
+    categories.reserve(count);
+    // The column of the id (of the number where no id is sent).
+    const int c = in_order ? -1 : numbered ? 0 : 1;
     for (rows.rows.first(); rows.rows.at_row(); rows.rows.next()) {
-      const int32_t r = rows.rows.integer(0);
-      const std::string_view own = rows.rows.view(3);
-      if (r >= 0) {
-        if (static_cast<size_t>(r) < keys.size() && !own.empty()) {
-          read.key_weights_.emplace(keys[static_cast<size_t>(r)], weight_at(own));
+      std::string_view own_weight = rows.rows.view(c + 2), parent = rows.rows.view(c + 3);
+      bool has_parent = false, asked = false;
+      if (numbered) {
+        const std::string_view flags = rows.rows.view(c + 4);
+        const int bits = flags.size() == 1 ? flags[0] - '0' : 0;
+        asked = (bits & 1) != 0;
+        has_parent = (bits & 2) == 0;
+      } else {
+        const int32_t r = rows.rows.integer(0);
+        if (r >= 0) {
+          if (static_cast<size_t>(r) < keys.size() && !own_weight.empty()) {
+            const int32_t at = weight_at(own_weight.substr(1));
+            if (failed) return std::nullopt;
+            read.key_weights_.emplace(keys[static_cast<size_t>(r)], at);
+          }
+          continue;
         }
-        continue;
+        has_parent = !parent.empty();
+        if (has_parent) parent.remove_prefix(1);
+        if (!own_weight.empty()) own_weight.remove_prefix(1);
       }
-      const std::optional<int64_t> id = id_of(rows.rows.view(1));
+      const std::optional<int64_t> id =
+          in_order ? static_cast<int64_t>(categories.size()) : id_of(rows.rows.view(c));
       if (!id) return std::nullopt;
-      const std::string_view number = rows.rows.view(2), parent = rows.rows.view(4);
+      const std::string_view number = rows.rows.view(c + 1);
       int32_t number_id = NumberGraph::kNoNumber;
       if (!number.empty()) {
-        bool added = false;
-        number_id = read.ids_.intern(number, added);
-        if (added) graph.list_of.push_back(-1);
-        if (!own.empty() && graph.list_of[static_cast<size_t>(number_id)] < 0) {
-          graph.list_of[static_cast<size_t>(number_id)] = weight_at(own);
+        // A number has a weight; the numbers of one weight are told apart as stored.
+        const int32_t weight = weight_at(own_weight);
+        if (failed) return std::nullopt;
+        number_id = numbered_as[static_cast<size_t>(weight)];
+        while (number_id >= 0 && graph.number(number_id) != number) {
+          number_id = same_weight[static_cast<size_t>(number_id)];
+        }
+        if (number_id < 0) {
+          number_id = graph.add(number, weight);
+          same_weight.push_back(numbered_as[static_cast<size_t>(weight)]);
+          numbered_as[static_cast<size_t>(weight)] = number_id;
         }
       }
-      categories.push_back({*id, number_id, parent.empty() ? -1 : weight_at(parent)});
+      const int32_t parent_weight = has_parent ? weight_at(parent) : -1;
+      if (failed) return std::nullopt;
+      categories.push_back({*id, number_id, parent_weight, asked});
     }
     rows.rows.release();
-    graph.numbers.reserve(read.ids_.size());
-    for (size_t k = 0; k < read.ids_.size(); ++k) {
-      graph.numbers.emplace_back(read.ids_.text(static_cast<int32_t>(k)));
-    }
-    graph.lists.resize(weights.size());
-    read.first_of_.assign(weights.size(), NumberGraph::kNoNumber);
     // Siblings, and the categories of one number, in `id` order (a scan of a table keyed by `id`
     // gives them so already).
     const auto by_id = [](const Row& a, const Row& b) { return a.id < b.id; };
     if (!std::is_sorted(categories.begin(), categories.end(), by_id)) {
       std::stable_sort(categories.begin(), categories.end(), by_id);
     }
+    // The child lists by the position of the parent's weight, one after the other.
+    graph.list_begins.assign(weights.size() + 1, 0);
     for (const Row& row : categories) {
-      if (row.number >= 0) {
-        const int32_t own = graph.list_of[static_cast<size_t>(row.number)];
-        if (own >= 0 && read.first_of_[static_cast<size_t>(own)] < 0) {
-          read.first_of_[static_cast<size_t>(own)] = row.number;
+      if (row.parent >= 0) ++graph.list_begins[static_cast<size_t>(row.parent) + 1];
+    }
+    for (size_t k = 1; k < graph.list_begins.size(); ++k) {
+      graph.list_begins[k] += graph.list_begins[k - 1];
+    }
+    std::vector<size_t> end(graph.list_begins.begin(), graph.list_begins.end() - 1);
+    graph.listed.resize(graph.list_begins.back());
+    for (const Row& row : categories) {
+      if (row.parent >= 0) graph.listed[end[static_cast<size_t>(row.parent)]++] = row.number;
+      if (row.asked && row.number >= 0 && read.asked_ < 0) read.asked_ = row.number;
+    }
+    if (with_reader) {
+      read.ids_ = TextIds(graph.size());
+      for (size_t k = 0; k < graph.size(); ++k) {
+        bool added = false;
+        if (read.ids_.intern(graph.number(static_cast<int32_t>(k)), added) == TextIds::kNone) {
+          return std::nullopt;
         }
       }
-      if (row.parent >= 0) graph.lists[static_cast<size_t>(row.parent)].push_back(row.number);
     }
     return read;
   }
 
-  // The id of the first category (by `id`) numbered as `number`; kNoNumber if none.
-  int32_t first_numbered(const std::string& number) const {
-    const int32_t weight = weight_of(number);
-    return weight < 0 ? NumberGraph::kNoNumber : first_of_[static_cast<size_t>(weight)];
-  }
+  // The id of the first category (by `id`) numbered as asked (Ask::numbered); kNoNumber if none.
+  int32_t first_numbered() const { return asked_; }
 
-  const std::string& number(int32_t id) const { return graph_.numbers[static_cast<size_t>(id)]; }
+  std::string number(int32_t id) const { return std::string(graph_.number(id)); }
 
-  // A level reader over the rows read: no statements.
+  // A level reader over the rows read (read with_reader): no statements.
   LevelReader reader() const {
     return [this](const std::vector<std::string>& parents) {
       std::vector<std::vector<std::string>> level(parents.size());
       for (size_t k = 0; k < parents.size(); ++k) {
         const int32_t weight = weight_of(parents[k]);
         if (weight < 0) continue;
-        for (const int32_t child : graph_.lists[static_cast<size_t>(weight)]) {
-          level[k].push_back(child < 0 ? std::string()
-                                       : graph_.numbers[static_cast<size_t>(child)]);
+        for (const int32_t child : graph_.list(weight)) {
+          level[k].emplace_back(child < 0 ? std::string_view() : graph_.number(child));
         }
       }
       return std::optional(std::move(level));
@@ -355,20 +437,18 @@ class ClassificationRows {
   int32_t weight_of(const std::string& number) const {
     if (number.empty()) return -1;
     const int32_t id = ids_.find(number);
-    if (id >= 0) {
-      const int32_t weight = graph_.list_of[static_cast<size_t>(id)];
-      if (weight >= 0) return weight;
-    }
+    if (id >= 0) return graph_.list_of[static_cast<size_t>(id)];
     const auto key = key_weights_.find(number);
     return key != key_weights_.end() ? key->second : -1;
   }
 
-  // Each number read by its id, the positions of their weights and the child lists by them; the
-  // weights of the numbers asked about; the first category's id by the position of a weight.
+  // Each number read by its id, with the position of its weight, and the child lists by those
+  // positions; the numbers as stored, for the reader; the weights of the keys; the first
+  // category numbered as asked.
   NumberGraph graph_;
   TextIds ids_;
   std::unordered_map<std::string, int32_t> key_weights_;
-  std::vector<int32_t> first_of_;
+  int32_t asked_ = NumberGraph::kNoNumber;
 };
 
 // The recursive statement's rows are (r, p, i, n): r is the position of the root a row is a
@@ -543,8 +623,8 @@ std::optional<ChildLists> read_branch_at_once(int32_t connection, const std::str
   const db::Runner own = db::runner_of(connection);
   const db::Runner& send = run ? run : own;
   const auto whole = [&]() -> std::optional<ChildLists> {
-    const std::optional<ClassificationRows> rows =
-        ClassificationRows::read(connection, table, classification, level, send);
+    const std::optional<ClassificationRows> rows = ClassificationRows::read(
+        connection, table, classification, level, ClassificationRows::Ask::keys, true, send);
     if (!rows) return std::nullopt;
     return read_branch(level, rows->reader());
   };
@@ -571,10 +651,10 @@ std::optional<NumberedBranch> read_numbered_branch_at_once(int32_t connection,
                                                            const std::string& number) {
   const db::Runner run = db::runner_of(connection);
   const auto whole = [&]() -> std::optional<NumberedBranch> {
-    const std::optional<ClassificationRows> rows =
-        ClassificationRows::read(connection, table, classification, {number}, run);
+    const std::optional<ClassificationRows> rows = ClassificationRows::read(
+        connection, table, classification, {number}, ClassificationRows::Ask::numbered, true, run);
     if (!rows) return std::nullopt;
-    const int32_t start = rows->first_numbered(number);
+    const int32_t start = rows->first_numbered();
     NumberedBranch branch;
     if (start < 0) return branch;
     branch.start = rows->number(start);
@@ -603,22 +683,19 @@ NumberGraph graph_of(const ChildLists& children, const std::string& start, int32
   std::unordered_map<std::string, int32_t> ids;
   const auto id = [&](const std::string& number) {
     if (number.empty()) return NumberGraph::kNoNumber;
-    const auto [at, added] = ids.emplace(number, static_cast<int32_t>(graph.numbers.size()));
-    if (added) {
-      graph.numbers.push_back(number);
-      graph.list_of.push_back(-1);
-    }
+    const auto [at, added] = ids.emplace(number, static_cast<int32_t>(graph.size()));
+    if (added) graph.add(number, -1);
     return at->second;
   };
   start_id = id(start);
+  graph.list_begins.push_back(0);
   for (const auto& [parent, list] : children) {
     const int32_t parent_id = id(parent);
     if (parent_id < 0) continue;
-    std::vector<int32_t> listed;
-    listed.reserve(list.size());
-    for (const std::string& child : list) listed.push_back(id(child));
-    graph.list_of[static_cast<size_t>(parent_id)] = static_cast<int32_t>(graph.lists.size());
-    graph.lists.push_back(std::move(listed));
+    for (const std::string& child : list) graph.listed.push_back(id(child));
+    graph.list_of[static_cast<size_t>(parent_id)] =
+        static_cast<int32_t>(graph.list_begins.size() - 1);
+    graph.list_begins.push_back(graph.listed.size());
   }
   return graph;
 }
@@ -629,11 +706,11 @@ std::optional<NumberedGraph> read_numbered_graph_at_once(int32_t connection,
                                                          const std::string& number) {
   const db::Runner run = db::runner_of(connection);
   if (branch_read(connection, table, run) == BranchRead::classification) {
-    std::optional<ClassificationRows> rows =
-        ClassificationRows::read(connection, table, classification, {number}, run);
+    std::optional<ClassificationRows> rows = ClassificationRows::read(
+        connection, table, classification, {number}, ClassificationRows::Ask::numbered, false, run);
     if (!rows) return std::nullopt;
     NumberedGraph read;
-    read.start = rows->first_numbered(number);
+    read.start = rows->first_numbered();
     read.graph = rows->take_graph();
     return read;
   }
@@ -683,7 +760,8 @@ LevelReader table_level_reader(int32_t connection, const std::string& table,
           whole](const std::vector<std::string>& parents) {
     if (!whole->tried) {
       whole->tried = true;
-      whole->rows = ClassificationRows::read(connection, table, classification, parents, run);
+      whole->rows = ClassificationRows::read(connection, table, classification, parents,
+                                             ClassificationRows::Ask::keys, true, run);
     }
     if (whole->rows) return whole->rows->reader()(parents);
     return (*statements)(parents);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -83,16 +84,36 @@ std::optional<NumberedBranch> read_numbered_branch_at_once(int32_t connection,
 
 // A branch's child lists with each number (compared as stored) given a dense id, so that a walk
 // over a branch of any size marks what it met in a bitmap and makes its strings only at the end.
+// The numbers lie one after the other in one text, the lists one after the other in one array: a
+// classification of any size is held in a handful of allocations.
 struct NumberGraph {
   static constexpr int32_t kNoNumber = -1;  // a row without a number
-  std::vector<std::string> numbers;         // by id
+  std::string texts;                        // the numbers, one after the other
+  std::vector<size_t> begins{0};            // by id: where its number begins (and one past)
   std::vector<int32_t> list_of;             // by id: the position of its child list, -1: none
-  std::vector<std::vector<int32_t>> lists;  // the children's ids, in the order read
+  std::vector<size_t> list_begins{0};       // by list: where it begins in listed (and one past)
+  std::vector<int32_t> listed;              // the children's ids, in the order read
 
-  const std::vector<int32_t>& children(int32_t id) const {
-    static const std::vector<int32_t> none;
-    if (id < 0 || list_of[static_cast<size_t>(id)] < 0) return none;
-    return lists[static_cast<size_t>(list_of[static_cast<size_t>(id)])];
+  size_t size() const { return list_of.size(); }
+  std::string_view number(int32_t id) const {
+    const auto at = static_cast<size_t>(id);
+    return std::string_view(texts).substr(begins[at], begins[at + 1] - begins[at]);
+  }
+  // A new number, with the position of its child list.
+  int32_t add(std::string_view number, int32_t list) {
+    texts.append(number);
+    begins.push_back(texts.size());
+    list_of.push_back(list);
+    return static_cast<int32_t>(list_of.size() - 1);
+  }
+  std::span<const int32_t> list(int32_t at) const {
+    const auto k = static_cast<size_t>(at);
+    return std::span<const int32_t>(listed).subspan(list_begins[k],
+                                                    list_begins[k + 1] - list_begins[k]);
+  }
+  std::span<const int32_t> children(int32_t id) const {
+    if (id < 0 || list_of[static_cast<size_t>(id)] < 0) return {};
+    return list(list_of[static_cast<size_t>(id)]);
   }
 };
 

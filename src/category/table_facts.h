@@ -14,7 +14,8 @@
 //   classification is read once instead and walked on the client, numbers compared by their
 //   weights in the columns' collation (WEIGHT_STRING, blanks trimmed where the collation pads):
 //   one pass over the table. (A rank of every number by the server's sort, the other way to
-//   compare them as the server does, took six times longer at 100,000 categories.)
+//   compare them as the server does, took six times longer at 100,000 categories; the weights
+//   cost the server about 40% more than reading `id` and the two numbers alone.)
 // - A recursive statement deeper than a thousand levels stops there, and the classification is
 //   read whole instead (subtree_walk.cpp says why).
 // The indexes are read when a walk first needs them on a session and kept for it: an index the

@@ -399,12 +399,6 @@ const std::vector<std::string>* 预读分支::in_classification(const std::strin
   return nullptr;
 }
 
-// The walk reads, for each category, its children in the classification, and for each child its
-// children in any classification. Instead of those statements, the branch in the classification
-// is read at once (category::read_branch_at_once, or by levels), the walk is made on the client,
-// and the children in other classifications of the categories the walk needed them for are
-// looked for in one statement; where some exist, what they lead to is read in the same way, until
-// the walk needs nothing it has not read.
 std::string 子程序_取选中类别编号(int32_t V, 选择会话& 会话, 预读分支* 分支) {
   const auto& state = 会话;
   const int32_t C = state.全局_Mysql句柄;
@@ -424,6 +418,13 @@ std::string 子程序_取选中类别编号(int32_t V, 选择会话& 会话, 预
   return found.has_rows() ? found.rows.text("类别编号") : std::string();
 }
 
+// The walk reads, for each category, its children in the classification, and for each child its
+// children in any classification. Instead of those statements, the branch in the classification
+// is read at once (category::read_branch_at_once, or by levels), the walk is made on the client,
+// and the children in other classifications of the categories the walk needed them for are
+// looked for in one statement; where some exist, what they lead to is read in the same way, until
+// the walk needs nothing it has not read. Where 子程序_取选中类别编号 read the branch with the
+// number, the same walk takes those lists from what it read, and nothing more is sent.
 收集结果 子程序_收集下级编号(const std::string& N, 选择会话& 会话, const 预读分支* 预读) {
   host::trace("001_043_2001_007", 会话.全局_员工编号);
   const Source source(预读);

@@ -1,5 +1,5 @@
-// The category numbers below a node, collected into 全局_下级编号列表, and the condition of the
-// list statement built from them.
+// A node's category number by its id, the category numbers below it, collected into
+// 全局_下级编号列表, and the condition of the list statement built from them.
 #pragma once
 
 #include <cstdint>

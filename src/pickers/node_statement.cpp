@@ -3,7 +3,6 @@
 #include "category/tree_items.h"
 #include "db/query.h"
 #include "db/sql.h"
-#include "db/statement_log.h"
 #include "host/brisem.h"
 #include "pickers/descendants.h"
 #include "pickers/picker_modes.h"

@@ -342,6 +342,28 @@ TEST_F(PersonnelPicker, TicksSurviveNodeChangesAndADepartmentListsItsWholeBranch
   });
 }
 
+// A node whose statements fail lists nothing and shows no message: the statement that would read
+// the number with the branch fails, and so does the lookup of the number sent after it.
+TEST_F(PersonnelPicker, ANodeWhoseStatementsFailListsNothingAndTellsNothing) {
+  add({}, [&](const Window& w) {
+    database_.exec("rename table personmanage_sort to personmanage_sort_gone");
+    dytest::clear_journal();
+    w.select(kTree, 1);
+    expect_journal({
+        "trace 001_043_2002_004",
+        "scheme 012_004",
+        "trace 001_043_2001_009",
+        "trace 001_043_2001_006",
+        "log personmanage_sort|" + scenarios::node_branch(2, "部门"),
+        "log personmanage_sort|select * from  personmanage_sort  where `id`='2' and "
+        "`分类项`='部门'",
+        "trace 001_043_2001_010",
+    });
+    EXPECT_EQ(w.rows(), Lines{});
+    database_.exec("rename table personmanage_sort_gone to personmanage_sort");
+  });
+}
+
 TEST_F(PersonnelPicker, ADuplicateIsRefusedWithTheModesTextAndTheCloseBoxRestoresTheLists) {
   struct Case {
     添加 args;

@@ -49,12 +49,10 @@ struct Child {
   bool has_children;
 };
 
-// The children a level statement read (a row without an id, the left join's row of a category
-// without children, is none).
+// The children a level statement read.
 std::vector<Child> children_read(db::QueryResult& found) {
   std::vector<Child> children;
   for (uint64_t i = 0; i < found.rows.row_count(); ++i, found.rows.next()) {
-    if (found.rows.text("id").empty()) continue;
     children.push_back({found.rows.text("类别名称"), found.rows.integer("id"),
                         found.rows.integer("图标索引"), found.rows.integer("有下级") != 0});
   }
@@ -94,13 +92,13 @@ std::optional<bool> expand_at_once(int32_t V, HTREEITEM I, int32_t H, 选择会�
   if (found.outcome != db::Outcome::stored) return std::nullopt;
   if (!found.has_rows()) return true;  // no category of that id
   host::trace("001_043_2001_004", 会话.全局_员工编号);
-  const std::vector<Child> children = children_read(found);
-  if (children.empty()) {
+  // The left join's one row without a child (`id` is the key: a child always has one).
+  if (found.rows.row_count() == 1 && found.rows.text("id").empty()) {
     // The look for the item's own placeholder would find no children either.
     host::trace("001_043_2001_005", 会话.全局_员工编号);
     return true;
   }
-  add_children(children, I, H, 会话);
+  add_children(children_read(found), I, H, 会话);
   return true;
 }
 

@@ -209,6 +209,20 @@ TEST_F(PersonnelPicker, ExpandingReadsTheChildrenAgainEachTime) {
     reopen(w, 0);
     EXPECT_EQ(w.tree(kTree), (Lines{"总公司=1", "  销售部=2", "    asdf=0", "  人事部=19",
                                     "分公司=7", "  正在读取....=0"}));
+
+    // 销售部's children gone: its expansion finds none, and its own placeholder look would not
+    // either.
+    database_.exec("delete from personmanage_sort where `上级编号`='bm_2'");
+    dytest::clear_journal();
+    reopen(w, 1);
+    expect_journal({
+        "trace 001_043_2002_003",
+        "log personmanage_sort|" + scenarios::picker_expansion(2, "部门"),
+        "trace 001_043_2001_004",
+        "trace 001_043_2001_005",
+    });
+    EXPECT_EQ(w.tree(kTree),
+              (Lines{"总公司=1", "  销售部=2", "  人事部=19", "分公司=7", "  正在读取....=0"}));
   });
 }
 

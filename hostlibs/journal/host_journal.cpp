@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ std::map<std::string, int32_t>& answers() {
   return all;
 }
 
+// Calls from the threads of a host are recorded one at a time (the hook runs outside it: it may
+// wait for another thread's calls).
+std::mutex g_recording;
 host_journal_hook g_hook = nullptr;
 void* g_hook_context = nullptr;
 
@@ -50,8 +54,11 @@ extern "C" {
 void host_journal_record(const char* kind, int32_t argc, const char* const* argv) {
   Entry e{kind != nullptr ? kind : "", {}};
   for (int32_t k = 0; k < argc; ++k) e.args.emplace_back(argv[k] != nullptr ? argv[k] : "");
-  append_to_file(e);
-  entries().push_back(std::move(e));
+  {
+    const std::lock_guard<std::mutex> one_at_a_time(g_recording);
+    append_to_file(e);
+    entries().push_back(std::move(e));
+  }
   if (g_hook != nullptr) g_hook(kind, argc, argv, g_hook_context);
 }
 

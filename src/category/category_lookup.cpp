@@ -1,5 +1,6 @@
 #include "category/category_lookup.h"
 
+#include "db/named_lock.h"
 #include "db/query.h"
 #include "db/sql.h"
 #include "db/write_transaction.h"
@@ -17,6 +18,8 @@ int32_t refused(const char* code, int32_t result) {
 }
 
 constexpr unsigned int kDeadlock = 1213;
+// Longer than any add takes; past it the add goes on as if no other host were adding.
+constexpr int kTurnSeconds = 10;
 
 enum class TopAdd { added, exists, failed, deadlock };
 
@@ -80,6 +83,9 @@ int32_t 外部接口_添加父分类(int32_t 参数_句柄, const std::string& �
   if (exists == 2) return 3;
   if (exists == 3) return 2;
 
+  // Two hosts adding a classification's first row take turns: under READ COMMITTED the locking
+  // read below finds no row to lock and both would insert.
+  const db::NamedLock turn(参数_句柄, "first category of " + 参数_分类项, kTurnSeconds);
   // The server undid the loser of two adds at once: once more, now finding the winner's row.
   for (int attempt = 0; attempt < 2; ++attempt) {
     switch (add_top(参数_句柄, 参数_类别编号, 参数_类别名称, 参数_类别备注, 参数_分类项)) {

@@ -1,10 +1,15 @@
 // The numbers of a branch, whether a classification exists, and its first category.
 #include <gtest/gtest.h>
+#include <host_journal.h>
+#include <mysql.h>
+#include <unistd.h>
+#include <winshim.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "category_fixture.h"
@@ -174,6 +179,58 @@ TEST_F(CategoryLookup, TheFirstCategoryOfANewClassification) {
                 {"x'1\\乗", "名'\\乣", "0", "备'注\\", "新'类\\乗", "x'1\\乗"},
                 {"x_2", "名二", "0", "", "空备注类", "x_2"}}));
   EXPECT_TRUE(messages().empty());
+}
+
+// Two hosts add the first category of one new classification at once, both in READ COMMITTED,
+// where a locking read of rows that are not there locks nothing: the second, arriving while the
+// first is in its transaction, waits its turn, then finds the first one's row.
+TEST_F(CategoryLookup, TwoHostsAddingTheFirstCategoryUnderReadCommittedTakeTurns) {
+  struct Second {
+    cattest::AddTopFn add;
+    MYSQL* mysql;
+    int32_t handle;
+    std::thread thread;
+    int32_t result = 0;
+    bool waited = false;
+    std::string waiting;
+  } second{add_top_, dytest::connect("gbk", db_.name()), 0, {}, 0, false, {}};
+  second.waiting =
+      "select count(*) from information_schema.processlist where state='User lock' "
+      "and db='" +
+      db_.name() + "'";
+  second.handle = winshim_register_connection(second.mysql);
+  for (MYSQL* m : {db_.mysql(), second.mysql}) {
+    ASSERT_EQ(mysql_query(m, "set session transaction isolation level read committed"), 0);
+  }
+  host_journal_set_hook(
+      [](const char* kind, int32_t, const char* const*, void* context) {
+        auto* s = static_cast<Second*>(context);
+        if (std::string(kind) != "begin" || s->thread.joinable()) return;
+        // The first host is in its transaction: the second one starts and reaches its turn.
+        s->thread = std::thread([s] { s->result = s->add(s->handle, "x_2", "乙", "", "新类", 5); });
+        MYSQL* watch = dytest::connect("gbk");
+        for (int i = 0; i < 600 && !s->waited; ++i) {  // a hang guard of 30 s
+          usleep(50 * 1000);
+          if (mysql_query(watch, s->waiting.c_str()) != 0) continue;
+          MYSQL_RES* r = mysql_store_result(watch);
+          MYSQL_ROW row = r != nullptr ? mysql_fetch_row(r) : nullptr;
+          s->waited = row != nullptr && std::string(row[0]) != "0";
+          if (r != nullptr) mysql_free_result(r);
+        }
+        mysql_close(watch);
+      },
+      &second);
+  const int32_t first = add_top_(c(), "x_1", "甲", "", "新类", 5);
+  host_journal_set_hook(nullptr, nullptr);
+  if (second.thread.joinable()) second.thread.join();
+  winshim_unregister_connection(second.handle);
+  mysql_close(second.mysql);
+  EXPECT_TRUE(second.waited) << "the second add never waited for the first";
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second.result, 3);  // the classification exists now
+  EXPECT_EQ(db_.scalar("select group_concat(`类别编号`) from personmanage_sort where "
+                       "`分类项`='新类'"),
+            "x_1");
 }
 
 }  // namespace

@@ -271,7 +271,8 @@ class Source {
 // statements per category give them). Elsewhere (a table whose levels would each scan it, a
 // server without recursion) the number is looked up and the branch read as before: linear.
 constexpr char kRecursiveName[] = "duoyong_picker_rows";
-constexpr int64_t kRecursionCap = 1000;  // as the branch reading's own cap (subtree_walk.cpp)
+constexpr int64_t kRecursionCap = 1000;    // as the branch reading's own cap (subtree_walk.cpp)
+constexpr int64_t kUncapped = 4294967295;  // the servers' largest setting
 
 std::optional<int64_t> id_of(std::string_view text) {
   int64_t id = 0;
@@ -304,6 +305,82 @@ std::string branch_statement(int32_t V, 选择会话& 会话, bool mariadb, int6
   return sql.str();
 }
 
+// A row of the statement: the parity d, the parent's id p, the category's id i and number n, and
+// whether it is in the classification (o).
+struct ReadRow {
+  int32_t d;
+  int64_t p, i;
+  std::string n;
+  bool o;
+};
+
+// Children of one parity: (id, row), put in `id` order, each id once.
+using Children = std::vector<std::pair<int64_t, const ReadRow*>>;
+
+void in_id_order(Children& children) {
+  std::stable_sort(children.begin(), children.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  children.erase(std::unique(children.begin(), children.end(),
+                             [](const auto& a, const auto& b) { return a.first == b.first; }),
+                 children.end());
+}
+
+// The statement's rows; nullopt where one has no id to put siblings in order by.
+std::optional<std::vector<ReadRow>> rows_of(db::ResultSet& rows) {
+  std::vector<ReadRow> read;
+  read.reserve(rows.row_count());
+  for (rows.first(); rows.at_row(); rows.next()) {
+    const std::optional<int64_t> p = id_of(rows.text(1)), i = id_of(rows.text(2));
+    if (!p || !i) return std::nullopt;
+    read.push_back({rows.integer(0), *p, *i, rows.text(3), rows.integer(4) != 0});
+  }
+  return read;
+}
+
+// Each number's children by the parity it was met at, in `id` order, each id once: a number met
+// under several categories of that number gets their rows once. False where a row's parent is
+// not among the rows.
+bool lists_from(const std::vector<ReadRow>& read, 预读分支& 分支) {
+  std::unordered_map<int64_t, std::string> number_of;
+  for (const ReadRow& row : read) number_of.emplace(row.i, row.n);
+  std::unordered_map<std::string, Children> even, odd;
+  for (const ReadRow& row : read) {
+    if (row.d == 2) continue;
+    const auto parent = number_of.find(row.p);
+    if (parent == number_of.end()) return false;
+    (row.d == 1 ? even : odd)[parent->second].emplace_back(row.i, &row);
+  }
+  // Every number met has its list, an empty one where it has no children.
+  for (const ReadRow& row : read) {
+    if (row.n.empty()) continue;
+    if (row.d == 1) {
+      分支.any.try_emplace(row.n);
+      分支.any_own.try_emplace(row.n);
+    } else {
+      分支.own.try_emplace(row.n);
+    }
+  }
+  for (auto& [parent, children] : even) {
+    in_id_order(children);
+    std::vector<std::string>& list = 分支.own[parent];
+    for (const auto& child : children) list.push_back(child.second->n);
+  }
+  for (auto& [parent, children] : odd) {
+    in_id_order(children);
+    std::vector<std::string>& list = 分支.any[parent];
+    std::vector<std::string>& own = 分支.any_own[parent];
+    for (const auto& child : children) {
+      list.push_back(child.second->n);
+      if (child.second->o) {
+        own.push_back(child.second->n);
+      } else {
+        分支.with_others.insert(parent);
+      }
+    }
+  }
+  return true;
+}
+
 // Sends the statement; nullopt where it failed, and the number is then looked up as before. A
 // recursion cut at the cap fails on MySQL and warns on MariaDB: there its rows still hold the
 // start, whose branch the collection then reads as before (分支.有 stays false).
@@ -311,7 +388,7 @@ std::optional<std::string> read_at_once(int32_t V, 选择会话& 会话, 预读�
   const int32_t C = 会话.全局_Mysql句柄;
   const db::Runner run = db::runner_of(C);
   // Uncapped where the branch reading would have no cheaper way either (category::can_read_whole).
-  const int64_t cap = category::can_read_whole(C, kTable, run) ? kRecursionCap : 4294967295;
+  const int64_t cap = category::can_read_whole(C, kTable, run) ? kRecursionCap : kUncapped;
   const std::string statement = branch_statement(V, 会话, db::server_version(C).mariadb, cap);
   if (statement.empty() || statement.size() > limit(会话, statement.size())) return std::nullopt;
   db::QueryResult rows = logged_query(statement, 会话);
@@ -324,71 +401,15 @@ std::optional<std::string> read_at_once(int32_t V, 选择会话& 会话, 预读�
     }
     return std::nullopt;
   }
-  struct Row {
-    int32_t d;
-    int64_t p, i;
-    std::string n;
-    bool o;
-  };
-  std::vector<Row> read;
-  read.reserve(rows.rows.row_count());
-  std::unordered_map<int64_t, std::string> number_of;
-  std::optional<std::string> start;
-  for (rows.rows.first(); rows.rows.at_row(); rows.rows.next()) {
-    const std::optional<int64_t> p = id_of(rows.rows.text(1)), i = id_of(rows.rows.text(2));
-    if (!p || !i) return std::nullopt;  // no id to put siblings in order by
-    Row row{rows.rows.integer(0), *p, *i, rows.rows.text(3), rows.rows.integer(4) != 0};
-    if (row.d == 2) start = row.n;
-    number_of.emplace(row.i, row.n);
-    read.push_back(std::move(row));
-  }
+  const std::optional<std::vector<ReadRow>> read = rows_of(rows.rows);
   rows.rows.release();
-  // Each number's children by the parity it was met at, in `id` order, each id once: a number
-  // met under several categories of that number gets their rows once.
-  std::unordered_map<std::string, std::vector<std::pair<int64_t, const Row*>>> even, odd;
-  for (const Row& row : read) {
-    if (row.d == 2) continue;
-    const auto parent = number_of.find(row.p);
-    if (parent == number_of.end()) return std::nullopt;
-    (row.d == 1 ? even : odd)[parent->second].emplace_back(row.i, &row);
-  }
-  const auto sorted = [](std::vector<std::pair<int64_t, const Row*>>& children) {
-    std::stable_sort(children.begin(), children.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    children.erase(std::unique(children.begin(), children.end(),
-                               [](const auto& a, const auto& b) { return a.first == b.first; }),
-                   children.end());
-  };
-  // Every number met has its list, an empty one where it has no children.
-  for (const Row& row : read) {
-    if (row.n.empty()) continue;
-    if (row.d == 1) {
-      分支.any.try_emplace(row.n);
-      分支.any_own.try_emplace(row.n);
-    } else {
-      分支.own.try_emplace(row.n);
-    }
-  }
-  for (auto& [parent, children] : even) {
-    sorted(children);
-    std::vector<std::string>& list = 分支.own[parent];
-    for (const auto& child : children) list.push_back(child.second->n);
-  }
-  for (auto& [parent, children] : odd) {
-    sorted(children);
-    std::vector<std::string>& list = 分支.any[parent];
-    std::vector<std::string>& own = 分支.any_own[parent];
-    for (const auto& child : children) {
-      list.push_back(child.second->n);
-      if (child.second->o) {
-        own.push_back(child.second->n);
-      } else {
-        分支.with_others.insert(parent);
-      }
-    }
+  if (!read || !lists_from(*read, 分支)) return std::nullopt;
+  std::string start;
+  for (const ReadRow& row : *read) {
+    if (row.d == 2) start = row.n;
   }
   分支.有 = true;
-  return start.value_or(std::string());
+  return start;
 }
 
 }  // namespace

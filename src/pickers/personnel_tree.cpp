@@ -1,6 +1,5 @@
 #include "pickers/personnel_tree.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,13 +70,13 @@ void add_children(const std::vector<Child>& children, HTREEITEM I, int32_t H, �
 // statement: the row of the id (its number, a NULL one read as '' as the lookup reads it back)
 // joined to its children, with one row of NULLs where it has none and no row where the id is
 // missing. Only where `id` is the table's key (one row for the id, as the lookup takes the
-// first); nullopt elsewhere and when the statement failed: the expansion then sends the lookup
-// and the children statement as before.
-std::optional<bool> expand_at_once(int32_t V, HTREEITEM I, int32_t H, 选择会话& 会话) {
+// first). False elsewhere and when the statement failed: the expansion then sends the lookup and
+// the children statement as before.
+bool expand_at_once(int32_t V, HTREEITEM I, int32_t H, 选择会话& 会话) {
   const int32_t C = 会话.全局_Mysql句柄;
   const std::string& F = 会话.全局_分类项;
   if (!category::table_facts(C, "personmanage_sort", db::runner_of(C)).keyed_by_id) {
-    return std::nullopt;
+    return false;
   }
   const category::ChildrenTest test{category::has_children_test(C), false, true};
   db::Sql sql(C);
@@ -89,7 +88,7 @@ std::optional<bool> expand_at_once(int32_t V, HTREEITEM I, int32_t H, 选择会�
   category::join_children_pass(sql, F, test);
   sql.lit(" order by c.`id`");
   db::QueryResult found = db::logged_query(C, 会话.全局_员工编号, "personmanage_sort", sql.str());
-  if (found.outcome != db::Outcome::stored) return std::nullopt;
+  if (found.outcome != db::Outcome::stored) return false;
   if (!found.has_rows()) return true;  // no category of that id
   host::trace("001_043_2001_004", 会话.全局_员工编号);
   // The left join's one row without a child (`id` is the key: a child always has one).
